@@ -1,0 +1,45 @@
+#include "art/art_fit.h"
+
+ArtPlacement FitPicture(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight)
+{
+    ArtPlacement placement;
+    double viewRatio = static_cast<double>(viewWidth) / viewHeight;
+    double pictureRatio = static_cast<double>(pictureWidth) / pictureHeight;
+    if (viewRatio > pictureRatio) {
+        placement.height = viewHeight;
+        placement.width = static_cast<int>(int64_t(pictureWidth) * viewHeight / pictureHeight);
+    } else {
+        placement.width = viewWidth;
+        placement.height = static_cast<int>(int64_t(pictureHeight) * viewWidth / pictureWidth);
+    }
+    placement.left = (viewWidth - placement.width) / 2;
+    placement.top = (viewHeight - placement.height) / 2;
+    return placement;
+}
+
+const uint32_t kLabelRed = 0xFFFF0000;
+const uint32_t kLabelGreen = 0xFF00FF00;
+const uint32_t kLabelBlue = 0xFF0000FF;
+const uint32_t kLabelBlack = 0xFF000000;
+
+SourceLabel SourceLabelFor(uint32_t artSource)
+{
+    static const SourceLabel kEmbedded[] = {
+        {L"?", kLabelBlack},
+        {L"apic mp3v2", kLabelBlue},
+        {L"apic flac", kLabelBlue},
+        {L"apic mp4", kLabelBlue},
+        {L"apic apetag", kLabelBlue},
+    };
+    switch (artSource & 0xFF) {
+    case 1:
+        return {L"file", kLabelRed};
+    case 2:
+        return {L"zip", kLabelGreen};
+    case 3: {
+        uint32_t kind = (artSource >> 8) & 0xFF;
+        return kind < sizeof(kEmbedded) / sizeof(kEmbedded[0]) ? kEmbedded[kind] : kEmbedded[0];
+    }
+    }
+    return {L"?", kLabelBlack};
+}

@@ -1,0 +1,18 @@
+// Scaling a picture into the album-art view: aspect kept, centred, never cropped.
+#pragma once
+#include <stdint.h>
+
+struct ArtPlacement {
+    int left, top, width, height;
+};
+
+// viewWidth × viewHeight view, pictureWidth × pictureHeight picture (both sizes above 0).
+ArtPlacement FitPicture(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight);
+
+struct SourceLabel {
+    const wchar_t *text;
+    uint32_t argb;
+};
+
+// The debug label for an ArtSource value: low byte the source, second byte the embedded kind.
+SourceLabel SourceLabelFor(uint32_t artSource);

@@ -1,0 +1,6 @@
+#include "art/zip/zip_picture.h"
+
+bool LoadZipPicture(const wchar_t *, int)
+{
+    return false;
+}

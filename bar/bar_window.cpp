@@ -1,0 +1,143 @@
+// The bar window: creation of its children and hooks, layout, destruction.
+#include "bar/bar_state.h"
+
+#include <commctrl.h>
+
+#include "art/art_view.h"
+#include "art/zip/unzip_api.h"
+#include "bar/bar_commands.h"
+#include "bar/bar_font.h"
+#include "bar/bar_paint.h"
+#include "bar/host_control_hooks.h"
+#include "bar/settings.h"
+#include "bar/trackbar.h"
+#include "plugin/host_main_hook.h"
+#include "plugin/playback_position.h"
+#include "plugin/plugin_state.h"
+
+HWND ArtFrame, ArtView, VolumeBar, SeekBar;
+HWND HostRebar, HostVolumeBar, HostSeekBar;
+int ThemeAvailable;
+DrawThemeParentBackgroundProc DrawThemeParentBackground;
+HostStreamQueryTable *StreamQuery;
+int SeekDragging;
+HFONT BarFont;
+int BarFontOwned;
+BarRect LayoutAreas[kHitAreaCount];
+
+const wchar_t kTrackbarExStyleProperty[] = L"VarnuBarTrackbarExStyle";
+const DWORD kArtFrameStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+const DWORD kArtViewStyle = WS_CHILD | WS_VISIBLE | SS_NOTIFY;
+const DWORD kVolumeBarStyle = WS_CHILD | TBS_BOTH | TBS_NOTICKS | TBS_TRANSPARENTBKGND | TBS_HORZ;
+const DWORD kSeekBarStyle = WS_CHILD | WS_DISABLED | TBS_NOTICKS | TBS_TRANSPARENTBKGND | TBS_HORZ | TBS_BOTTOM;
+const int kVolumeBarExStyle = 1;  // bit 0: draw the wedge channel
+const int kSeekBarExStyle = 0;
+
+static void BindTheme()
+{
+    HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
+    DrawThemeParentBackground = uxtheme
+        ? reinterpret_cast<DrawThemeParentBackgroundProc>(GetProcAddress(uxtheme, "DrawThemeParentBackground"))
+        : nullptr;
+    ThemeAvailable = DrawThemeParentBackground != nullptr;
+}
+
+static HWND CreateChild(const wchar_t *className, DWORD exStyle, DWORD style, HWND parent, HINSTANCE instance)
+{
+    return CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
+}
+
+static HWND CreateTrackbar(DWORD style, int exStyleProperty, int shown, HWND parent, HINSTANCE instance)
+{
+    HWND trackbar = CreateChild(TRACKBAR_CLASSW, 0, style, parent, instance);
+    SendMessageW(trackbar, TBM_SETRANGEMAX, FALSE, kPositionScale);
+    SetPropW(trackbar, kTrackbarExStyleProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(exStyleProperty)));
+    if (shown) ShowWindow(trackbar, SW_SHOW);
+    return trackbar;
+}
+
+static void CreateChildren(HWND bar, HINSTANCE instance)
+{
+    ArtFrame = CreateChild(WC_LISTVIEWW, WS_EX_CLIENTEDGE, kArtFrameStyle, bar, instance);
+    ArtView = CreateChild(L"static", 0, kArtViewStyle, ArtFrame, instance);
+    VolumeBar = CreateTrackbar(kVolumeBarStyle, kVolumeBarExStyle, Settings.volume, bar, instance);
+    SeekBar = CreateTrackbar(kSeekBarStyle, kSeekBarExStyle, Settings.seek, bar, instance);
+}
+
+static void PickFont(HWND hostFontWindow)
+{
+    if (Settings.name[0]) {
+        BarFont = CreateBarFont(Settings);
+        BarFontOwned = 1;
+    } else {
+        BarFont = reinterpret_cast<HFONT>(SendMessageW(hostFontWindow, WM_GETFONT, 0, 0));
+        BarFontOwned = 0;
+    }
+}
+
+static LRESULT OnCreate(HWND bar, const CREATESTRUCTW *create)
+{
+    BindTheme();
+    StreamQuery = HostStreamQuery(HostWindow);
+    LoadUnzip32();
+    HWND hostFontWindow = HostWindowQuery(HostWindow, kWindowFont);
+    HostRebar = HostWindowQuery(HostWindow, kWindowRebar);
+    HostVolumeBar = HostWindowQuery(HostWindow, kWindowVolumeBar);
+    HostSeekBar = HostWindowQuery(HostWindow, kWindowSeekBar);
+    LoadBarSettings();
+    CreateChildren(bar, create->hInstance);
+    PickFont(hostFontWindow);
+    InstallHostMainHook(HostWindow);
+    if (!Settings.name[0]) InstallHostFontHook(hostFontWindow);
+    InstallHostVolumeHook(HostVolumeBar);
+    InstallArtViewHook(ArtView);
+    InstallTrackbarHooks(VolumeBar, SeekBar);
+    return 0;
+}
+
+static LRESULT OnDestroy()
+{
+    SaveBarSettings();
+    if (BarFont && BarFontOwned) DeleteObject(BarFont);
+    BarFont = nullptr;
+    BarFontOwned = 0;
+    return 0;
+}
+
+static void MoveToRect(HWND window, const BarRect &r)
+{
+    MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+static LRESULT OnSize(int width, int height)
+{
+    BarLayoutSettings layoutSettings = {Settings.albumart,        Settings.minibar,       Settings.volume,
+                                        Settings.seek,            Settings.volumetextwidth, Settings.seektextwidth,
+                                        Settings.volumebarwidth,  Settings.seekbarwidth};
+    BarLayout layout = ComputeBarLayout(width, height, layoutSettings);
+    MoveWindow(ArtFrame, 0, 0, layout.artWidth, layout.artHeight, TRUE);
+    RECT frameClient = {};
+    GetClientRect(ArtFrame, &frameClient);
+    MoveWindow(ArtView, 0, 0, frameClient.right, frameClient.bottom, TRUE);
+    for (int i = 0; i < kHitAreaCount; ++i) LayoutAreas[i] = layout.areas[i];
+    MoveToRect(VolumeBar, layout.volumeBar);
+    MoveToRect(SeekBar, layout.seekBar);
+    return 0;
+}
+
+LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate(window, reinterpret_cast<const CREATESTRUCTW *>(lParam));
+    case WM_DESTROY:
+        return OnDestroy();
+    case WM_SIZE:
+        return OnSize(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    case WM_PAINT:
+        return OnBarPaint(window);
+    case WM_COMMAND:
+        return OnBarCommand(window, LOWORD(wParam));
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

@@ -1,0 +1,6 @@
+// The bar's two trackbars: their window procedure.
+#pragma once
+#include <windows.h>
+
+void InstallTrackbarHooks(HWND volumeBar, HWND seekBar);
+LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,55 @@
+#include "plugin/host_main_hook.h"
+
+#include <commctrl.h>
+
+#include "art/resolver.h"
+#include "bar/bar_state.h"
+#include "plugin/band.h"
+#include "plugin/bass_api.h"
+#include "plugin/host_query.h"
+#include "plugin/playback_position.h"
+#include "plugin/plugin_state.h"
+#include "plugin/subclass.h"
+
+static WNDPROC PrevHostMainProc;
+static UINT NetRadioTitleMessage;
+
+void InstallHostMainHook(HWND host)
+{
+    NetRadioTitleMessage = RegisterWindowMessageW(L"OrvuneNetRadioTitleChange");
+    InstallSubclass(host, HostMainWindowProc, &PrevHostMainProc);
+}
+
+static void UpdatePlaybackPosition()
+{
+    // Without bass.dll there is no position to follow; the texts are still repainted.
+    if (BassApi.ChannelGetPosition) {
+        uint64_t position = BassApi.ChannelGetPosition(CurrentTrack.channel, kBassPosByte);
+        const StreamWindow &window = CurrentTrack.streamWindow;
+        if (!SeekDragging && window.length != 0)
+            SendMessageW(SeekBar, TBM_SETPOS, TRUE, SeekBarPosition(position, window.start, window.length));
+    }
+    InvalidateRect(BarWindow, nullptr, TRUE);
+}
+
+LRESULT CALLBACK HostMainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_TIMER:
+        if (wParam == kHostTimerId) UpdatePlaybackPosition();
+        break;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == kBandMenuCommand) {
+            ToggleBand(window);
+            return 0;
+        }
+        break;
+    case kHostServiceMessage:
+        if (wParam == kServiceChannelNotice) AnnouncedChannel = static_cast<DWORD>(lParam);
+        break;
+    default:
+        if (message == NetRadioTitleMessage) ResolveAlbumArt(window);
+        break;
+    }
+    return CallWindowProcW(PrevHostMainProc, window, message, wParam, lParam);
+}

@@ -1,0 +1,10 @@
+// The hook on the host's main window that follows playback: the timer moves
+// the seek bar, the channel notice names the channel, the net-radio message
+// looks for art again, and the plug-in's menu item shows and hides the band.
+#pragma once
+#include <windows.h>
+
+const UINT_PTR kHostTimerId = 200;
+
+void InstallHostMainHook(HWND host);
+LRESULT CALLBACK HostMainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,30 @@
+#include "plugin/subclass.h"
+
+struct SubclassRecord {
+    HWND window;
+    WNDPROC proc;
+    WNDPROC *previous;
+};
+
+// Six windows are subclassed per bar; the room allows a bar made again after an end.
+const int kMaxSubclasses = 16;
+static SubclassRecord Installed[kMaxSubclasses];
+static int InstalledCount;
+
+void InstallSubclass(HWND window, WNDPROC proc, WNDPROC *previous)
+{
+    *previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+    if (!window || InstalledCount == kMaxSubclasses) return;
+    Installed[InstalledCount++] = SubclassRecord{window, proc, previous};
+}
+
+void RestoreSubclasses()
+{
+    while (InstalledCount > 0) {
+        const SubclassRecord &record = Installed[--InstalledCount];
+        if (!IsWindow(record.window)) continue;
+        if (GetWindowLongPtrW(record.window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(record.proc)) continue;
+        SetWindowLongPtrW(record.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(*record.previous));
+    }
+}
