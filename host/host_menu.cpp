@@ -1,0 +1,104 @@
+#include "host/host_menu.h"
+
+#include "host/host.h"
+#include "host/host_playback.h"
+
+enum MenuCommand : UINT {
+    kCommandExit = 40001,
+    kCommandPlay = 40010,
+    kCommandPause,
+    kCommandStop,
+    kCommandNext,
+    kCommandPrevious,
+    // Plug-ins place their own items before this one.
+    kCommandAlwaysOnTop = 40175,
+};
+
+enum MenuPopup { kPopupFile, kPopupPlay, kPopupView, kPopupCount };
+
+static const wchar_t *const kPopupTitles[kPopupCount] = {L"&File", L"&Play", L"&View"};
+
+static void Exit(HWND window)
+{
+    SendMessageW(window, WM_CLOSE, 0, 0);
+}
+
+static void Play(HWND)
+{
+    HostPlayOrResume();
+}
+
+static void Pause(HWND)
+{
+    HostPause();
+}
+
+static void Stop(HWND)
+{
+    HostStop();
+}
+
+static void Next(HWND)
+{
+    HostNext();
+}
+
+static void Previous(HWND)
+{
+    HostPrevious();
+}
+
+static void ToggleAlwaysOnTop(HWND window)
+{
+    bool onTop = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    SetWindowPos(window, onTop ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    CheckMenuItem(GetMenu(window), kCommandAlwaysOnTop, MF_BYCOMMAND | (onTop ? MF_UNCHECKED : MF_CHECKED));
+}
+
+struct MenuItem {
+    MenuPopup popup;
+    UINT id;
+    const wchar_t *text;
+    void (*run)(HWND window);
+};
+
+static const MenuItem kMenuItems[] = {
+    {kPopupFile, kCommandExit, L"E&xit", Exit},
+    {kPopupPlay, kCommandPlay, L"&Play", Play},
+    {kPopupPlay, kCommandPause, L"P&ause", Pause},
+    {kPopupPlay, kCommandStop, L"&Stop", Stop},
+    {kPopupPlay, kCommandNext, L"&Next", Next},
+    {kPopupPlay, kCommandPrevious, L"Pre&vious", Previous},
+    {kPopupView, kCommandAlwaysOnTop, L"Always on &top", ToggleAlwaysOnTop},
+};
+
+HMENU HostBuildMenu()
+{
+    HMENU bar = CreateMenu();
+    if (!bar)
+        return nullptr;
+    for (int popup = 0; popup < kPopupCount; popup++) {
+        HMENU items = CreatePopupMenu();
+        if (!items || !AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(items), kPopupTitles[popup])) {
+            if (items)
+                DestroyMenu(items);
+            DestroyMenu(bar);
+            return nullptr;
+        }
+        for (const MenuItem &item : kMenuItems)
+            if (item.popup == popup)
+                AppendMenuW(items, MF_STRING, item.id, item.text);
+    }
+    return bar;
+}
+
+bool HostRunMenuCommand(HWND window, UINT id)
+{
+    for (const MenuItem &item : kMenuItems) {
+        if (item.id == id) {
+            item.run(window);
+            return true;
+        }
+    }
+    return false;
+}

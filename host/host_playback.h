@@ -1,0 +1,20 @@
+// Playback as the host's queries, commands and controls see it.
+// Owner: host_playback.cpp, which keeps the playlist, the current track, its
+// channel and the play state from HostSetPlaylist to the next one.
+#pragma once
+#include "host/host.h"
+
+// The current track; null while no track is loaded.
+const HostTrack *HostCurrentTrack();
+// A playlist track whose path is exactly path and that has a stream record.
+const HostTrack *HostFindStreamTrack(const wchar_t *path);
+// The track's length in channel bytes.
+uint64_t HostTrackBytes(const HostTrack &track);
+// Whole seconds played in the current track, 0 without a channel.
+int HostPositionSeconds();
+// Per mille of the current track played, -1 when the channel cannot tell.
+int HostPlayedPerMille();
+// The seek bar was moved to a per-mille position of the track.
+void HostSeekPerMille(int perMille);
+// The Play command: resumes a pause, restarts a stopped track, or plays the first.
+void HostPlayOrResume();
