@@ -9,6 +9,7 @@
 #include "host/host_playback.h"
 #include "host/host_plugins.h"
 #include "host/host_queries.h"
+#include "host/host_trackbar_wheel.h"
 
 static const wchar_t kMainClass[] = L"VarnuHostPlayer";
 static const wchar_t kMainTitle[] = L"Varnu Player";
@@ -16,7 +17,8 @@ static const wchar_t kTitleFontFace[] = L"Tahoma";
 static const UINT_PTR kHostTimerId = 200;
 static const WORD kCommandPluginItem = 60460;
 static const int kTrackbarMax = 1000;
-static const int kSeekPageSize = 50;
+static const int kTrackbarLineSize = 10;
+static const int kTrackbarPageSize = 50;
 static const int kInitialVolume = 800;
 static const int kTitleFontHeight = -15;
 static const int kMargin = 6;
@@ -51,7 +53,8 @@ static HWND CreateTrackbar(HWND parent, ChildId id, int position)
     if (!trackbar)
         return nullptr;
     SendMessageW(trackbar, TBM_SETRANGE, FALSE, MAKELPARAM(0, kTrackbarMax));
-    SendMessageW(trackbar, TBM_SETPAGESIZE, 0, kSeekPageSize);
+    SendMessageW(trackbar, TBM_SETLINESIZE, 0, kTrackbarLineSize);
+    SendMessageW(trackbar, TBM_SETPAGESIZE, 0, kTrackbarPageSize);
     SendMessageW(trackbar, TBM_SETPOS, TRUE, position);
     return trackbar;
 }
@@ -81,6 +84,7 @@ static bool OnCreate(HWND window)
                               WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, kIdPlaylist);
     if (!titleLabel || !seekBar || !timeLabel || !volumeBar || !playlistBox)
         return false;
+    HostAddTrackbarWheel(seekBar, volumeBar);
     titleFont = CreateFontW(kTitleFontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, kTitleFontFace);
     SendMessageW(titleLabel, WM_SETFONT, reinterpret_cast<WPARAM>(titleFont), FALSE);
