@@ -38,7 +38,9 @@ struct HostLog {
 enum HostPlayStateCode { kHostStopped = 0, kHostPlaying = 1, kHostNoTrack = 2, kHostPaused = 3 };
 
 // Window and controls; false when the window class or window cannot be made.
+// One window per process: a second call while it stands answers true.
 bool HostCreate(HINSTANCE instance, const HostOptions &options);
+// Event 1 to the plug-ins, the window destroyed, then their DLLs freed.
 void HostDestroy();
 HWND HostMainWindow();
 HWND HostRebar();
@@ -60,11 +62,12 @@ INT_PTR HostSendPluginEvent(UINT event, INT_PTR value, int *out);
 UINT HostBandId();  // band id given to the first plug-in, 0 with none
 
 // Playback. HostPlay opens the track's channel, sends the channel notice,
-// then event 2 (new track) and event 3 (state change).
+// then event 2 (new track) and event 3 (state change). False for an index
+// outside the playlist; a file the stand-in cannot open plays without a channel.
 void HostSetPlaylist(const std::vector<HostTrack> &tracks);
 bool HostPlay(int index);
 void HostStop();
-void HostPause();
+void HostPause();  // pauses a playing track, resumes a paused one
 void HostNext();
 void HostPrevious();
 void HostSeekSeconds(int seconds);
@@ -76,6 +79,7 @@ DWORD HostChannel();
 int HostCurrentIndex();
 
 const HostLog &HostGetLog();
+// Zeroes the counters; recordsOutstanding keeps counting the records still out.
 void HostClearLog();
 
 // Runs the message loop for the given time (at least one pass).

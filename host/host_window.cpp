@@ -132,7 +132,7 @@ static void OnCommand(HWND window, WORD id, WORD code, HWND control)
         HostActivity.command60460Seen++;
         return;
     }
-    if (control == playlistBox) {
+    if (control && control == playlistBox) {
         if (code == LBN_DBLCLK)
             HostPlay(int(SendMessageW(playlistBox, LB_GETCURSEL, 0, 0)));
         return;
