@@ -18,57 +18,33 @@ enum MenuPopup { kPopupFile, kPopupPlay, kPopupView, kPopupCount };
 
 static const wchar_t *const kPopupTitles[kPopupCount] = {L"&File", L"&Play", L"&View"};
 
-static void Exit(HWND window)
+static void Exit()
 {
-    SendMessageW(window, WM_CLOSE, 0, 0);
+    SendMessageW(HostMainWindow(), WM_CLOSE, 0, 0);
 }
 
-static void Play(HWND)
+static void ToggleAlwaysOnTop()
 {
-    HostPlayOrResume();
-}
-
-static void Pause(HWND)
-{
-    HostPause();
-}
-
-static void Stop(HWND)
-{
-    HostStop();
-}
-
-static void Next(HWND)
-{
-    HostNext();
-}
-
-static void Previous(HWND)
-{
-    HostPrevious();
-}
-
-static void ToggleAlwaysOnTop(HWND window)
-{
+    HWND window = HostMainWindow();
     bool onTop = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     SetWindowPos(window, onTop ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    CheckMenuItem(GetMenu(window), kCommandAlwaysOnTop, MF_BYCOMMAND | (onTop ? MF_UNCHECKED : MF_CHECKED));
+    CheckMenuItem(HostMenu(), kCommandAlwaysOnTop, MF_BYCOMMAND | (onTop ? MF_UNCHECKED : MF_CHECKED));
 }
 
 struct MenuItem {
     MenuPopup popup;
     UINT id;
     const wchar_t *text;
-    void (*run)(HWND window);
+    void (*run)();
 };
 
 static const MenuItem kMenuItems[] = {
     {kPopupFile, kCommandExit, L"E&xit", Exit},
-    {kPopupPlay, kCommandPlay, L"&Play", Play},
-    {kPopupPlay, kCommandPause, L"P&ause", Pause},
-    {kPopupPlay, kCommandStop, L"&Stop", Stop},
-    {kPopupPlay, kCommandNext, L"&Next", Next},
-    {kPopupPlay, kCommandPrevious, L"Pre&vious", Previous},
+    {kPopupPlay, kCommandPlay, L"&Play", HostPlayOrResume},
+    {kPopupPlay, kCommandPause, L"P&ause", HostPause},
+    {kPopupPlay, kCommandStop, L"&Stop", HostStop},
+    {kPopupPlay, kCommandNext, L"&Next", HostNext},
+    {kPopupPlay, kCommandPrevious, L"Pre&vious", HostPrevious},
     {kPopupView, kCommandAlwaysOnTop, L"Always on &top", ToggleAlwaysOnTop},
 };
 
@@ -92,11 +68,11 @@ HMENU HostBuildMenu()
     return bar;
 }
 
-bool HostRunMenuCommand(HWND window, UINT id)
+bool HostRunMenuCommand(UINT id)
 {
     for (const MenuItem &item : kMenuItems) {
         if (item.id == id) {
-            item.run(window);
+            item.run();
             return true;
         }
     }

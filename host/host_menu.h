@@ -4,4 +4,4 @@
 
 HMENU HostBuildMenu();
 // Runs the menu command; false when the id is not one of the menu's.
-bool HostRunMenuCommand(HWND window, UINT id);
+bool HostRunMenuCommand(UINT id);

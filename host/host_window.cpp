@@ -126,7 +126,7 @@ static LRESULT OnNotify(const NMHDR *header)
     return 0;
 }
 
-static void OnCommand(HWND window, WORD id, WORD code, HWND control)
+static void OnCommand(WORD id, WORD code, HWND control)
 {
     if (id == kCommandPluginItem) {
         HostActivity.command60460Seen++;
@@ -137,7 +137,7 @@ static void OnCommand(HWND window, WORD id, WORD code, HWND control)
             HostPlay(int(SendMessageW(playlistBox, LB_GETCURSEL, 0, 0)));
         return;
     }
-    HostRunMenuCommand(window, id);
+    HostRunMenuCommand(id);
 }
 
 static void OnHScroll(WORD code, HWND control)
@@ -184,7 +184,7 @@ static LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam,
     case WM_CREATE: return OnCreate(window) ? 0 : -1;
     case WM_SIZE: OnSize(); return 0;
     case WM_NOTIFY: return OnNotify(reinterpret_cast<const NMHDR *>(lParam));
-    case WM_COMMAND: OnCommand(window, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
+    case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
     case WM_HSCROLL: OnHScroll(LOWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
     case WM_TIMER: OnTimer(wParam); return 0;
     case kHostQueryMessage: return HostAnswerQuery(wParam, lParam);
