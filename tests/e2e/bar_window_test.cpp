@@ -1,0 +1,146 @@
+// The bar in its band: children, layout, settings file and painting.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "bar/bar_layout.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+const BarLayoutSettings kDefaultLayout = {1, 0, 1, 1, 100, 100, -1, -1};
+
+void ExpectAt(HWND child, HWND parent, const BarRect &r, const char *what)
+{
+    RECT at = ChildRect(child, parent);
+    EXPECT_EQ(at.left, r.left) << what;
+    EXPECT_EQ(at.top, r.top) << what;
+    EXPECT_EQ(at.right, r.right) << what;
+    EXPECT_EQ(at.bottom, r.bottom) << what;
+}
+
+SIZE ClientSize(HWND window)
+{
+    RECT r;
+    GetClientRect(window, &r);
+    return SIZE{r.right, r.bottom};
+}
+
+void ExpectChildrenWhereLayoutSays(const BarLayoutSettings &settings)
+{
+    HWND bar = BarWindowOfBand();
+    SIZE size = ClientSize(bar);
+    BarLayout layout = ComputeBarLayout(size.cx, size.cy, settings);
+    HWND frame = BarChild(WC_LISTVIEWW);
+    ExpectAt(frame, bar, BarRect{0, 0, layout.artWidth, layout.artHeight}, "art frame");
+    SIZE frameClient = ClientSize(frame);
+    SIZE view = ClientSize(ArtViewWindow());
+    EXPECT_EQ(view.cx, frameClient.cx);
+    EXPECT_EQ(view.cy, frameClient.cy);
+    ExpectAt(BarTrackbar(1), bar, layout.volumeBar, "volume bar");
+    ExpectAt(BarTrackbar(0), bar, layout.seekBar, "seek bar");
+}
+
+TEST(BarWindow, ChildrenStandWhereTheLayoutSays)
+{
+    RemoveSettings();
+    ASSERT_TRUE(LoadPlugin());
+    HWND bar = BarWindowOfBand();
+    EXPECT_EQ(ClientSize(bar).cy, 100);
+    ExpectChildrenWhereLayoutSays(kDefaultLayout);
+    EXPECT_TRUE(IsWindowVisible(BarTrackbar(1)));
+    EXPECT_TRUE(IsWindowVisible(BarTrackbar(0)));
+    EXPECT_FALSE(IsWindowEnabled(BarTrackbar(0))) << "the seek bar starts disabled";
+    EXPECT_EQ(SendMessageW(BarTrackbar(1), TBM_GETRANGEMAX, 0, 0), 1000);
+    EXPECT_EQ(SendMessageW(BarTrackbar(0), TBM_GETRANGEMAX, 0, 0), 1000);
+    EXPECT_EQ(GetWindowLongW(BarTrackbar(0), GWL_STYLE) & 0xFFFF, 0x1010);
+    EXPECT_EQ(GetWindowLongW(BarTrackbar(1), GWL_STYLE) & 0xFFFF, 0x1018);
+    EXPECT_TRUE(GetWindowLongW(BarChild(WC_LISTVIEWW), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    UnloadPlugin();
+    RemoveSettings();
+}
+
+TEST(BarWindow, LayoutFollowsTheSettings)
+{
+    WriteSettings("[setting]\r\nalbumart=0\r\nvolumebarwidth=50\r\nseektextwidth=80\r\n");
+    ASSERT_TRUE(LoadPlugin());
+    BarLayoutSettings settings = kDefaultLayout;
+    settings.albumart = 0;
+    settings.volumebarwidth = 50;
+    settings.seektextwidth = 80;
+    ExpectChildrenWhereLayoutSays(settings);
+    EXPECT_EQ(ChildRect(BarTrackbar(1), BarWindowOfBand()).left, 110);
+    UnloadPlugin();
+    RemoveSettings();
+}
+
+// The file Wine's profile writer leaves, as "section/key=value" lines in file order.
+std::vector<std::string> SettingsLines()
+{
+    std::istringstream text(ReadSettingsText());
+    std::vector<std::string> lines;
+    std::string line, section;
+    while (std::getline(text, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        if (line.front() == '[')
+            section = line.substr(1, line.size() - 2);
+        else
+            lines.push_back(section + "/" + line);
+    }
+    return lines;
+}
+
+TEST(BarSettings, FirstEndWritesTheDefaults)
+{
+    RemoveSettings();
+    ASSERT_TRUE(LoadPlugin());
+    UnloadPlugin();
+    std::vector<std::string> expected = {
+        "font/name=",         "font/size=9",           "font/bold=0",          "font/italic=0",
+        "setting/bandheight=100", "setting/seekrev=1",  "setting/albumart=1",   "setting/albumartapic=1",
+        "setting/albumartarchive=1", "setting/volume=1", "setting/seek=1",      "setting/volumetextwidth=100",
+        "setting/seektextwidth=100", "setting/volumebarwidth=-1", "setting/seekbarwidth=-1", "setting/minibar=0",
+    };
+    EXPECT_EQ(SettingsLines(), expected);
+    EXPECT_EQ(ReadSetting(L"setting", L"volumebarwidth", 0), -1);
+
+    // The written file reads back: "-1" still fills the row.
+    ASSERT_TRUE(LoadPlugin());
+    ExpectChildrenWhereLayoutSays(kDefaultLayout);
+    UnloadPlugin();
+    RemoveSettings();
+}
+
+TEST(BarSettings, PreparedFileIsHonoured)
+{
+    WriteSettings("[font]\r\nname=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\r\n"
+                  "[setting]\r\nbandheight=80\r\nvolume=0\r\ndebug=1\r\n");
+    ASSERT_TRUE(LoadPlugin());
+    REBARBANDINFOW band = ReadBand(RBBIM_CHILDSIZE);
+    EXPECT_EQ(band.cxMinChild, 80u);
+    EXPECT_EQ(band.cyMinChild, 80u);
+    EXPECT_FALSE(IsWindowVisible(BarTrackbar(1)));
+    EXPECT_TRUE(IsWindowVisible(BarTrackbar(0)));
+    UnloadPlugin();
+    EXPECT_EQ(ReadSettingText(L"font", L"name"), L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcde");
+    EXPECT_EQ(ReadSetting(L"setting", L"bandheight", 0), 80);
+    EXPECT_EQ(ReadSetting(L"setting", L"volume", 9), 0);
+    EXPECT_EQ(ReadSetting(L"setting", L"debug", 9), 1) << "kept as the user wrote it";
+    RemoveSettings();
+}
+
+TEST(BarSettings, BorrowedHostFontIsNeverDeleted)
+{
+    RemoveSettings();
+    HFONT hostFont = reinterpret_cast<HFONT>(SendMessageW(HostFontWindow(), WM_GETFONT, 0, 0));
+    ASSERT_NE(hostFont, nullptr);
+    ASSERT_TRUE(LoadPlugin());
+    RepaintNow(BarWindowOfBand());
+    UnloadPlugin();
+    LOGFONTW font;
+    EXPECT_NE(GetObjectW(hostFont, sizeof font, &font), 0);
+    RemoveSettings();
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// What the end-to-end cases share: one stand-in host window for the whole
+// process, the real tb_varnu.dll loaded into it case by case, its settings
+// file, and reading what a user would see (windows, band, pixels).
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+std::wstring ExeFolder();
+std::wstring PluginPath();    // Plugins\tb_varnu.dll beside the test program
+std::wstring SettingsPath();  // Plugins\tb_varnu.ini
+std::wstring TempFolder(const wchar_t *name);  // a fresh, empty folder for one case
+
+void WriteSettings(const std::string &iniText);  // "" removes the file
+void RemoveSettings();
+std::string ReadSettingsText();
+int ReadSetting(const wchar_t *section, const wchar_t *key, int missing);
+std::wstring ReadSettingText(const wchar_t *section, const wchar_t *key);
+
+// Loads the plug-in through the host (event 0, band, event 5) and lets it lay out.
+bool LoadPlugin();
+// Event 1 and FreeLibrary, as a host that unloads its plug-ins; the menu item goes too.
+void UnloadPlugin();
+
+// The bar and its children, found from the band the way a user's tools would.
+HWND BarWindowOfBand();
+HWND BarChild(const wchar_t *className, int index = 0);
+HWND BarTrackbar(int exStyleProperty);  // 1: the volume bar, 0: the seek bar
+HWND ArtViewWindow();
+REBARBANDINFOW ReadBand(UINT mask);
+// The rebar keeps a hidden band's child visible at no size, so both count.
+bool BarShownOnScreen();
+
+// Client rectangle of child in parent's client coordinates.
+RECT ChildRect(HWND child, HWND parent);
+// The colour on screen at a client point of window, after it has painted.
+COLORREF ScreenPixel(HWND window, int x, int y);
+void RepaintNow(HWND window);
+
+// A solid-colour picture file made with GDI+ ("image/jpeg" or "image/png").
+bool WriteSolidPicture(const std::wstring &path, int width, int height, COLORREF colour, const wchar_t *mime);
+// Plays one track of path through the host, with the given texts.
+HostTrack TrackAt(const std::wstring &path, int lengthSeconds = 180);
+void PlayTracks(const std::vector<HostTrack> &tracks, int index = 0);
+
+// Colours compare with a little room for JPEG's rounding.
+bool NearColour(COLORREF a, COLORREF b, int tolerance = 12);

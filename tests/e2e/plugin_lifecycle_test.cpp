@@ -1,0 +1,204 @@
+// The DLL's export and events as the host drives them.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+typedef INT_PTR(WINAPI *PluginProc)(HWND, UINT, INT_PTR, int *);
+struct PluginInfoRecord {
+    int firstWord;
+    PluginProc proc;
+};
+
+const UINT kBandMenuCommand = 60460;
+const UINT kAnchorCommand = 40175;
+
+// The plug-in loaded by hand, without the host's band handling.
+class DirectPlugin {
+public:
+    DirectPlugin() : module_(LoadLibraryW(PluginPath().c_str()))
+    {
+        auto get = reinterpret_cast<PluginInfoRecord *(*)()>(GetProcAddress(module_, "GetTBPluginInfo"));
+        info_ = get ? get() : nullptr;
+        getInfo_ = get;
+    }
+    ~DirectPlugin()
+    {
+        FreeLibrary(module_);
+        while (DeleteMenu(HostMenu(), kBandMenuCommand, MF_BYCOMMAND)) {
+        }
+    }
+    INT_PTR Send(UINT event, INT_PTR value = 0, int *out = nullptr)
+    {
+        int ignored = 0;
+        return info_->proc(HostMainWindow(), event, value, out ? out : &ignored);
+    }
+    PluginInfoRecord *info_;
+    PluginInfoRecord *(*getInfo_)();
+
+private:
+    HMODULE module_;
+};
+
+// Where the item with the command id stands in the host's menu: its sub-menu and position.
+bool FindMenuItem(HMENU menu, UINT command, HMENU *owner, int *position)
+{
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (GetMenuItemID(menu, i) == command) {
+            *owner = menu;
+            *position = i;
+            return true;
+        }
+        HMENU sub = GetSubMenu(menu, i);
+        if (sub && FindMenuItem(sub, command, owner, position)) return true;
+    }
+    return false;
+}
+
+bool BandItemChecked()
+{
+    return GetMenuState(HostMenu(), kBandMenuCommand, MF_BYCOMMAND) & MF_CHECKED;
+}
+
+TEST(PluginStart, WithoutSettingsDescribesTheDefaultBand)
+{
+    RemoveSettings();
+    DirectPlugin plugin;
+    ASSERT_NE(plugin.info_, nullptr);
+    EXPECT_EQ(plugin.info_->firstWord, 0);
+    EXPECT_EQ(plugin.getInfo_(), plugin.info_) << "the export always answers the same record";
+
+    unsigned char buffer[100];
+    memset(buffer, 0xCC, sizeof buffer);
+    int out = 12345;
+    EXPECT_EQ(plugin.Send(0, reinterpret_cast<INT_PTR>(buffer), &out), 1);
+    REBARBANDINFOW band;
+    memcpy(&band, buffer, 80);
+    EXPECT_EQ(band.cbSize, 80u);
+    EXPECT_EQ(band.fMask, 369u);
+    EXPECT_EQ(band.fStyle, 133u);
+    EXPECT_NE(band.hwndChild, nullptr);
+    EXPECT_EQ(band.cxMinChild, 100u);
+    EXPECT_EQ(band.cyMinChild, 100u);
+    EXPECT_EQ(band.cx, 0u);
+    EXPECT_EQ(band.wID, 0u);
+    EXPECT_EQ(out, -1);
+    // Every byte other than the fields above is zero, and nothing past the 80 bytes is touched.
+    REBARBANDINFOW expected = {};
+    expected.cbSize = 80;
+    expected.fMask = 369;
+    expected.fStyle = 133;
+    expected.hwndChild = band.hwndChild;
+    expected.cxMinChild = expected.cyMinChild = 100;
+    EXPECT_EQ(memcmp(buffer, &expected, 80), 0);
+    for (size_t i = 80; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], 0xCC) << "byte " << i;
+
+    wchar_t className[64];
+    GetClassNameW(band.hwndChild, className, 64);
+    EXPECT_STREQ(className, L"ContainerClass");
+    EXPECT_EQ(GetParent(band.hwndChild), HostMainWindow());
+    EXPECT_FALSE(IsWindowVisible(band.hwndChild));
+    EXPECT_EQ(plugin.Send(1), 1);
+    EXPECT_FALSE(IsWindow(band.hwndChild));
+}
+
+TEST(PluginStart, EventCodesOutsideTheTableAnswerZero)
+{
+    RemoveSettings();
+    DirectPlugin plugin;
+    REBARBANDINFOW band;
+    plugin.Send(0, reinterpret_cast<INT_PTR>(&band));
+    EXPECT_EQ(plugin.Send(7), 0);
+    EXPECT_EQ(plugin.Send(static_cast<UINT>(-1)), 0);
+    EXPECT_EQ(plugin.Send(4), 1);
+    EXPECT_EQ(plugin.Send(1), 1);
+}
+
+TEST(PluginMenu, ItemStandsBeforeTheAnchorAndFollowsTheBand)
+{
+    RemoveSettings();
+    ASSERT_TRUE(LoadPlugin());
+    HMENU owner = nullptr;
+    int position = -1;
+    ASSERT_TRUE(FindMenuItem(HostMenu(), kBandMenuCommand, &owner, &position));
+    EXPECT_EQ(GetMenuItemID(owner, position + 1), kAnchorCommand);
+    wchar_t text[64];
+    GetMenuStringW(owner, position, text, 64, MF_BYPOSITION);
+    EXPECT_STREQ(text, L"varnuバー");
+    EXPECT_TRUE(BandItemChecked());
+    EXPECT_TRUE(BarShownOnScreen());
+    UnloadPlugin();
+}
+
+TEST(PluginMenu, SavedHiddenStyleGivesHiddenBandAndUncheckedItem)
+{
+    WriteSettings("[setting]\r\nfStyle=141\r\n");
+    ASSERT_TRUE(LoadPlugin());
+    EXPECT_TRUE(ReadBand(RBBIM_STYLE).fStyle & RBBS_HIDDEN);
+    EXPECT_FALSE(BarShownOnScreen());
+    EXPECT_FALSE(BandItemChecked());
+    UnloadPlugin();
+}
+
+TEST(PluginSaveBand, EventSixWritesIndexStyleAndWidth)
+{
+    RemoveSettings();
+    ASSERT_TRUE(LoadPlugin());
+    REBARBANDINFOW band = ReadBand(RBBIM_STYLE | RBBIM_SIZE);
+    HostSaveLayout();
+    EXPECT_EQ(ReadSetting(L"setting", L"index", -99), 0);
+    EXPECT_EQ(ReadSetting(L"setting", L"fStyle", -99), static_cast<int>(band.fStyle));
+    EXPECT_EQ(ReadSetting(L"setting", L"cx", -99), static_cast<int>(band.cx));
+    UnloadPlugin();
+    RemoveSettings();
+}
+
+TEST(PluginSaveBand, SavedPlaceComesBack)
+{
+    WriteSettings("[setting]\r\nindex=0\r\ncx=321\r\nfStyle=133\r\n");
+    ASSERT_TRUE(LoadPlugin());
+    REBARBANDINFOW band = ReadBand(RBBIM_STYLE | RBBIM_SIZE);
+    EXPECT_EQ(band.fStyle, 133u);
+    EXPECT_EQ(SendMessageW(HostRebar(), RB_IDTOINDEX, HostBandId(), 0), 0);
+    UnloadPlugin();
+    RemoveSettings();
+}
+
+TEST(PluginUnload, HostWindowsGetTheirProceduresBack)
+{
+    RemoveSettings();
+    LONG_PTR mainProc = GetWindowLongPtrW(HostMainWindow(), GWLP_WNDPROC);
+    LONG_PTR volumeProc = GetWindowLongPtrW(HostVolumeBar(), GWLP_WNDPROC);
+    LONG_PTR fontProc = GetWindowLongPtrW(HostFontWindow(), GWLP_WNDPROC);
+    ASSERT_TRUE(LoadPlugin());
+    EXPECT_NE(GetWindowLongPtrW(HostMainWindow(), GWLP_WNDPROC), mainProc);
+    EXPECT_NE(GetWindowLongPtrW(HostVolumeBar(), GWLP_WNDPROC), volumeProc);
+    EXPECT_NE(GetWindowLongPtrW(HostFontWindow(), GWLP_WNDPROC), fontProc);
+    UnloadPlugin();
+    EXPECT_EQ(GetWindowLongPtrW(HostMainWindow(), GWLP_WNDPROC), mainProc);
+    EXPECT_EQ(GetWindowLongPtrW(HostVolumeBar(), GWLP_WNDPROC), volumeProc);
+    EXPECT_EQ(GetWindowLongPtrW(HostFontWindow(), GWLP_WNDPROC), fontProc);
+    // The host's own messages keep working with the DLL gone.
+    SendMessageW(HostMainWindow(), WM_TIMER, 200, 0);
+    SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, 500);
+    EXPECT_EQ(SendMessageW(HostVolumeBar(), TBM_GETPOS, 0, 0), 500);
+    RemoveSettings();
+}
+
+TEST(PluginUnload, LoadsAgainAfterAnUnload)
+{
+    RemoveSettings();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(LoadPlugin()) << "round " << round;
+        HWND bar = BarWindowOfBand();
+        wchar_t className[64] = L"";
+        GetClassNameW(bar, className, 64);
+        EXPECT_STREQ(className, L"ContainerClass");
+        UnloadPlugin();
+    }
+    RemoveSettings();
+}
+
+}  // namespace
