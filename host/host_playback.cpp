@@ -57,25 +57,21 @@ static void SetChannelPosition(QWORD position)
         HostBass.ChannelSetPosition(channel, position, kBassPosByte);
 }
 
-int HostPositionSeconds()
+HostProgress HostReadProgress()
 {
+    HostProgress progress = {0, -1};
     const HostTrack *track = HostCurrentTrack();
     QWORD position = ChannelPosition();
-    if (!track || position == kBassPositionError || position < track->streamStart)
-        return 0;
-    return int((position - track->streamStart) / kStandInBytesPerSecond);
-}
-
-int HostPlayedPerMille()
-{
-    const HostTrack *track = HostCurrentTrack();
-    QWORD position = ChannelPosition();
-    if (!track || position == kBassPositionError || HostTrackBytes(*track) == 0)
-        return -1;
-    if (position < track->streamStart)
-        return 0;
-    QWORD played = (position - track->streamStart) * kPerMille / HostTrackBytes(*track);
-    return played > QWORD(kPerMille) ? kPerMille : int(played);
+    if (!track || position == kBassPositionError)
+        return progress;
+    QWORD played = position > track->streamStart ? position - track->streamStart : 0;
+    progress.seconds = int(played / kStandInBytesPerSecond);
+    QWORD bytes = HostTrackBytes(*track);
+    if (bytes) {
+        QWORD perMille = played * kPerMille / bytes;
+        progress.perMille = perMille > QWORD(kPerMille) ? kPerMille : int(perMille);
+    }
+    return progress;
 }
 
 void HostSeekPerMille(int perMille)

@@ -10,10 +10,12 @@ const HostTrack *HostCurrentTrack();
 const HostTrack *HostFindStreamTrack(const wchar_t *path);
 // The track's length in channel bytes.
 uint64_t HostTrackBytes(const HostTrack &track);
-// Whole seconds played in the current track, 0 without a channel.
-int HostPositionSeconds();
-// Per mille of the current track played, -1 when the channel cannot tell.
-int HostPlayedPerMille();
+struct HostProgress {
+    int seconds;   // whole seconds played, 0 without a channel
+    int perMille;  // of the track played, -1 when the channel cannot tell
+};
+// One position read from the channel.
+HostProgress HostReadProgress();
 // The seek bar was moved to a per-mille position of the track.
 void HostSeekPerMille(int perMille);
 // The Play command: resumes a pause, restarts a stopped track, or plays the first.

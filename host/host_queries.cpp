@@ -43,7 +43,7 @@ LRESULT HostAnswerQuery(WPARAM code, LPARAM arg)
         HostActivity.userQueries[code - kQueryFirst]++;
     switch (code) {
     case kQueryPlayState: return HostPlayState();
-    case kQueryPosition: return HostPositionSeconds();
+    case kQueryPosition: return HostReadProgress().seconds;
     case kQueryLength: return AnswerLength();
     case kQueryWindow: return AnswerWindow(arg);
     case kQueryMenu: return reinterpret_cast<LRESULT>(HostMenu());

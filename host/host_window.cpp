@@ -317,11 +317,11 @@ static void ShowTime(int elapsed, int total)
 
 void HostShowProgress()
 {
-    int played = HostPlayedPerMille();
-    if (!seekDragging && played >= 0)
-        SendMessageW(seekBar, TBM_SETPOS, TRUE, played);
+    HostProgress progress = HostReadProgress();
+    if (!seekDragging && progress.perMille >= 0)
+        SendMessageW(seekBar, TBM_SETPOS, TRUE, progress.perMille);
     const HostTrack *track = HostCurrentTrack();
-    ShowTime(HostPositionSeconds(), track ? track->lengthSeconds : 0);
+    ShowTime(progress.seconds, track ? track->lengthSeconds : 0);
 }
 
 void HostPump(DWORD milliseconds)
