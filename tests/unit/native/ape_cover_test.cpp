@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <vector>
+
+#include "tests/unit/native/tag_test_bytes.h"
 
 namespace {
-
-typedef std::vector<uint8_t> Bytes;
 
 struct SplitCase {
     const char *name;

@@ -1,26 +1,16 @@
 #include "art/tags/id3v2_reader.h"
 
-#include "art/tags/tag_alloc.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "art/tags/tag_alloc.h"
+#include "tests/unit/native/tag_test_bytes.h"
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
-
-Bytes Cat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const Bytes &part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 Bytes Text(const std::string &text) { return Bytes(text.begin(), text.end()); }
-
-Bytes Plain32(uint32_t n) { return {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)}; }
 
 Bytes Syncsafe32(uint32_t n) {
     return {uint8_t((n >> 21) & 0x7F), uint8_t((n >> 14) & 0x7F), uint8_t((n >> 7) & 0x7F), uint8_t(n & 0x7F)};
@@ -36,7 +26,7 @@ Bytes FrameWithSizeBytes(const char *id, const Bytes &sizeBytes, uint8_t formatF
 }
 
 Bytes Frame23(const char *id, const Bytes &content, uint8_t formatFlags = 0) {
-    return FrameWithSizeBytes(id, Plain32(uint32_t(content.size())), formatFlags, content);
+    return FrameWithSizeBytes(id, Be32(uint32_t(content.size())), formatFlags, content);
 }
 
 Bytes Frame24(const char *id, const Bytes &content, uint8_t formatFlags = 0) {
@@ -88,7 +78,7 @@ Bytes PictureOfSized(size_t frameSize) {
 const Bytes kUnsyncPicture = {0xFF, 0xD8, 0xFF, 0x00, 0xFF, 0xE0, 0x42};
 
 std::vector<ReadCase> ReadCases() {
-    Bytes ext23 = Cat({Plain32(6), {0, 0}, Plain32(0)});
+    Bytes ext23 = Cat({Be32(6), {0, 0}, Be32(0)});
     Bytes ext24 = Cat({Syncsafe32(6), {1, 0}});
     Bytes threeWide = {0xFF, 0xFE, 'a', 0x00, 0x00, 0x01, 'b', 0x00, 0x00, 0x00};
     Bytes unsyncApic = Frame23("APIC", Latin1Apic(kUnsyncPicture));
@@ -114,18 +104,18 @@ std::vector<ReadCase> ReadCases() {
         {"v24 extended header size is syncsafe and counts itself",
          Tag(4, 0, 0x40, Cat({ext24, Frame24("APIC", Latin1Apic(kPicture))})), 1, kPicture},
         {"v2.3.1 extended header size is plain and counts itself",
-         Tag(3, 1, 0x40, Cat({Plain32(10), Plain32(0), {0, 0}, Frame23("APIC", Latin1Apic(kPicture))})), 1, kPicture},
+         Tag(3, 1, 0x40, Cat({Be32(10), Be32(0), {0, 0}, Frame23("APIC", Latin1Apic(kPicture))})), 1, kPicture},
         {"extended header longer than the tag leaves no frames",
          Tag(4, 0, 0x40, Cat({Syncsafe32(500), {1, 0}, Frame24("APIC", Latin1Apic(kPicture))})), 0, std::nullopt},
         {"v24 unsynchronised frame with data length indicator",
-         Tag(4, 0, 0, Frame24("APIC", Cat({Plain32(99), Insert00AfterFF(Latin1Apic(kUnsyncPicture))}), 0x03)), 1,
+         Tag(4, 0, 0, Frame24("APIC", Cat({Be32(99), Insert00AfterFF(Latin1Apic(kUnsyncPicture))}), 0x03)), 1,
          kUnsyncPicture},
         {"v24 grouping, encryption and length indicator add 6 bytes",
-         Tag(4, 0, 0, Frame24("APIC", Cat({{7, 8}, Plain32(99), Latin1Apic(kPicture)}), 0x45)), 1, kPicture},
+         Tag(4, 0, 0, Frame24("APIC", Cat({{7, 8}, Be32(99), Latin1Apic(kPicture)}), 0x45)), 1, kPicture},
         {"v23 grouping adds 1 byte", Tag(3, 0, 0, Frame23("APIC", Cat({{7}, Latin1Apic(kPicture)}), 0x20)), 1,
          kPicture},
         {"v23 compression and encryption add 5 bytes",
-         Tag(3, 0, 0, Frame23("APIC", Cat({Plain32(99), {1}, Latin1Apic(kPicture)}), 0xC0)), 1, kPicture},
+         Tag(3, 0, 0, Frame23("APIC", Cat({Be32(99), {1}, Latin1Apic(kPicture)}), 0xC0)), 1, kPicture},
         {"lower-case frame id ends the scan",
          Tag(3, 0, 0, Cat({kTitle, Frame23("tIT2", {0}), Frame23("APIC", Latin1Apic(kPicture))})), 1, std::nullopt},
         {"frame id beginning with a digit is read",
@@ -155,12 +145,12 @@ std::vector<ReadCase> ReadCases() {
         {"v2.2.255 refused", Tag(2, 0xFF, 0, Frame23("APIC", Latin1Apic(kPicture))), kRefused, std::nullopt},
         {"not ID3", Cat({Text("ID2"), {3, 0, 0, 0, 0, 0, 0}}), kRefused, std::nullopt},
         {"frame size past the region drops the frame, valid frame before it kept",
-         Tag(3, 0, 0, Cat({kTitle, FrameWithSizeBytes("APIC", Plain32(1000), 0, Latin1Apic(kPicture))})), 1,
+         Tag(3, 0, 0, Cat({kTitle, FrameWithSizeBytes("APIC", Be32(1000), 0, Latin1Apic(kPicture))})), 1,
          std::nullopt},
         {"frame header cut by the region's end is dropped", Tag(3, 0, 0, Cat({kTitle, Text("APIC"), {0, 0}})), 1,
          std::nullopt},
         {"wrapping frame size is dropped",
-         Tag(3, 0, 0, Cat({kTitle, FrameWithSizeBytes("APIC", Plain32(0xFFFFFFF6), 0, Latin1Apic(kPicture))})), 1,
+         Tag(3, 0, 0, Cat({kTitle, FrameWithSizeBytes("APIC", Be32(0xFFFFFFF6), 0, Latin1Apic(kPicture))})), 1,
          std::nullopt},
         {"extra fields longer than the frame leave empty content",
          Tag(3, 0, 0, Cat({Frame23("APIC", {1, 2}, 0x80), kTitle})), 2, std::nullopt},
@@ -185,18 +175,14 @@ TEST_P(ReadTagTest, GivesFramesAndFirstPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Id3v2, ReadTagTest, testing::ValuesIn(ReadCases()),
-                         [](const testing::TestParamInfo<ReadCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.name; *p; ++p)
-                                 name += isalnum(uint8_t(*p)) ? *p : '_';
-                             return name;
-                         });
+                         CaseName<ReadCase>);
 
 TEST(Id3v2Within, RefusesTagLongerThanTheBytes) {
     Bytes tag = Tag(3, 0, 0, Frame23("APIC", Latin1Apic(kPicture)));
     EXPECT_EQ(ParseID3v2TagWithin(tag.data(), tag.size() - 1), nullptr);
     EXPECT_EQ(ParseID3v2TagWithin(tag.data(), 9), nullptr);
-    ID3v2Tag *whole = ParseID3v2TagWithin(tag.data(), tag.size() + 5);
+    Bytes followed = Cat({tag, {0xFF, 0xFB, 0x90, 0x64}});
+    ID3v2Tag *whole = ParseID3v2TagWithin(followed.data(), followed.size());
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->size, tag.size() - 10);
     FreeID3v2Tag(whole);

@@ -4,19 +4,10 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "tests/unit/native/tag_test_bytes.h"
 
 namespace {
-
-typedef std::vector<uint8_t> Bytes;
-
-Bytes Cat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const Bytes &part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Bytes Be32(uint32_t n) { return {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)}; }
 
 // An atom whose size field holds size as given, whatever the payload's length.
 Bytes AtomWithSize(uint32_t size, const char *type, const Bytes &payload) {
@@ -149,12 +140,7 @@ TEST_P(FindCoverTest, GivesTheFirstCover) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mp4, FindCoverTest, testing::ValuesIn(WalkCases()),
-                         [](const testing::TestParamInfo<WalkCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.name; *p; ++p)
-                                 name += isalnum(uint8_t(*p)) ? *p : '_';
-                             return name;
-                         });
+                         CaseName<WalkCase>);
 
 TEST(WalkAtoms, TakesDataOnlyUnderCovr) {
     const uint32_t covrType = 0x636F7672;

@@ -12,10 +12,9 @@
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
 #include "art/tags/tag_alloc.h"
+#include "tests/unit/native/tag_test_bytes.h"
 
 namespace {
-
-typedef std::vector<uint8_t> Bytes;
 
 Bytes ReadFile(const std::filesystem::path &path) {
     std::ifstream in(path, std::ios::binary);
