@@ -86,7 +86,7 @@ BOOL WINAPI BASS_ChannelGetInfo(DWORD handle, BASS_CHANNELINFO *info) {
     if (!info) return Fail(kErrorIllegalParameter, FALSE);
     const char *name = (channel->flags & kBassUnicode) ? reinterpret_cast<const char *>(channel->wideName.c_str())
                                                         : channel->ansiName.c_str();
-    *info = BASS_CHANNELINFO{kChannelFrequency, kChannelChannels, channel->flags, 0, kChannelResolutionBits, 0, 0, name};
+    *info = BASS_CHANNELINFO{kSampleRate, kAudioChannels, channel->flags, 0, kResolutionBits, 0, 0, name};
     return Succeed(TRUE);
 }
 

@@ -18,9 +18,10 @@ const int kErrorIllegalParameter = 20;
 const int kErrorNotAvailable = 37;
 const int kErrorFileFormat = 41;
 
-const DWORD kChannelFrequency = 44100;
-const DWORD kChannelChannels = 2;
-const DWORD kChannelResolutionBits = 16;
+// What every channel reports of its sound: 44.1 kHz, stereo, 16-bit.
+const DWORD kSampleRate = 44100;
+const DWORD kAudioChannels = 2;
+const DWORD kResolutionBits = 16;
 const QWORD kDefaultChannelSeconds = 180;
 
 struct Channel {

@@ -19,7 +19,9 @@ void WINAPI StandIn_AdvanceClock(DWORD milliseconds);
 // While set, BASS_ChannelGetPosition answers its error value for every channel.
 void WINAPI StandIn_FailPositions(BOOL fail);
 // The calls made to the BASS entries since the last clear, one line each,
-// "Name(arg, arg, ...)" with decimal arguments; answers the text's length.
+// "Name(arg, arg, ...)" with decimal arguments (file names quoted in UTF-8,
+// other pointers as addresses), each ended by '\n', the last 512 kept; copies
+// the text cut to capacity and NUL-ended, and answers its full length.
 int WINAPI StandIn_CallLog(char *buffer, int capacity);
 void WINAPI StandIn_ClearCallLog();
 }

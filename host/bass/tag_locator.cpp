@@ -27,6 +27,8 @@ const uint32_t kMaxApeItems = 4096;
 const size_t kId3v1Size = 128;
 
 const size_t kU32Size = 4;
+// Width, height, colour depth and palette size of a FLAC picture.
+const size_t kPictureDimensionsSize = 4 * kU32Size;
 
 // Reads a 32-bit big-endian count and the count bytes after it, at *at within block.
 bool ReadCountedBytes(ByteRange block, size_t *at, size_t *offset, size_t *length) {
@@ -48,12 +50,12 @@ bool ReadFlacPicture(ByteRange body, size_t base, FlacPictureSpan *picture) {
     if (!ReadCountedBytes(body, &at, &picture->mimeOffset, &picture->mimeLength)) return false;
     if (!ReadCountedBytes(body, &at, &picture->descriptionOffset, &picture->descriptionLength))
         return false;
-    if (!body.Has(at, 4 * kU32Size)) return false;
+    if (!body.Has(at, kPictureDimensionsSize)) return false;
     picture->width = body.U32BE(at);
     picture->height = body.U32BE(at + kU32Size);
     picture->depth = body.U32BE(at + 2 * kU32Size);
     picture->colors = body.U32BE(at + 3 * kU32Size);
-    at += 4 * kU32Size;
+    at += kPictureDimensionsSize;
     if (!ReadCountedBytes(body, &at, &picture->dataOffset, &picture->dataLength)) return false;
     picture->mimeOffset += base;
     picture->descriptionOffset += base;
