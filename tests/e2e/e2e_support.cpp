@@ -113,11 +113,9 @@ HWND BarWindowOfBand()
     return ReadBand(RBBIM_CHILD).hwndChild;
 }
 
-bool BarShownOnScreen()
+bool BandShown()
 {
-    HWND bar = BarWindowOfBand();
-    RECT r;
-    return IsWindowVisible(bar) && GetWindowRect(bar, &r) && r.right > r.left && r.bottom > r.top;
+    return SendMessageW(HostRebar(), RB_GETBARHEIGHT, 0, 0) > 0;
 }
 
 HWND BarChild(const wchar_t *className, int index)
@@ -226,4 +224,9 @@ bool NearColour(COLORREF a, COLORREF b, int tolerance)
 {
     return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+FARPROC StandInEntry(const char *name)
+{
+    return GetProcAddress(GetModuleHandleW(L"bass.dll"), name);
 }

@@ -32,8 +32,8 @@ HWND BarChild(const wchar_t *className, int index = 0);
 HWND BarTrackbar(int exStyleProperty);  // 1: the volume bar, 0: the seek bar
 HWND ArtViewWindow();
 REBARBANDINFOW ReadBand(UINT mask);
-// The rebar keeps a hidden band's child visible at no size, so both count.
-bool BarShownOnScreen();
+// Whether the rebar gives the band room; Wine's rebar leaves a hidden band's child visible.
+bool BandShown();
 
 // Client rectangle of child in parent's client coordinates.
 RECT ChildRect(HWND child, HWND parent);
@@ -49,3 +49,6 @@ void PlayTracks(const std::vector<HostTrack> &tracks, int index = 0);
 
 // Colours compare with a little room for JPEG's rounding.
 bool NearColour(COLORREF a, COLORREF b, int tolerance = 12);
+
+// An export of the bass.dll stand-in the host has loaded.
+FARPROC StandInEntry(const char *name);

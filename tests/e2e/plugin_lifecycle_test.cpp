@@ -128,7 +128,7 @@ TEST(PluginMenu, ItemStandsBeforeTheAnchorAndFollowsTheBand)
     GetMenuStringW(owner, position, text, 64, MF_BYPOSITION);
     EXPECT_STREQ(text, L"varnuバー");
     EXPECT_TRUE(BandItemChecked());
-    EXPECT_TRUE(BarShownOnScreen());
+    EXPECT_TRUE(BandShown());
     UnloadPlugin();
 }
 
@@ -137,7 +137,7 @@ TEST(PluginMenu, SavedHiddenStyleGivesHiddenBandAndUncheckedItem)
     WriteSettings("[setting]\r\nfStyle=141\r\n");
     ASSERT_TRUE(LoadPlugin());
     EXPECT_TRUE(ReadBand(RBBIM_STYLE).fStyle & RBBS_HIDDEN);
-    EXPECT_FALSE(BarShownOnScreen());
+    EXPECT_FALSE(BandShown());
     EXPECT_FALSE(BandItemChecked());
     UnloadPlugin();
 }

@@ -1,0 +1,241 @@
+// The bar following the host: the timer, the stop, the channel notice, the
+// net-radio message, the band's menu item, and the mouse on the album art.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+const UINT kBandMenuCommand = 60460;
+const COLORREF kWhite = RGB(255, 255, 255);
+
+typedef void(WINAPI *UseManualClockProc)(BOOL);
+typedef void(WINAPI *AdvanceClockProc)(DWORD);
+typedef void(WINAPI *FailPositionsProc)(BOOL);
+
+std::wstring FolderWithPicture(const wchar_t *name)
+{
+    std::wstring folder = TempFolder(name);
+    EXPECT_TRUE(WriteSolidPicture(folder + L"\\folder.png", 40, 40, RGB(0, 0, 255), L"image/png"));
+    std::wstring track = folder + L"\\track.mp3";
+    HANDLE file = CreateFileW(track.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written;
+    WriteFile(file, "not audio", 9, &written, nullptr);
+    CloseHandle(file);
+    return track;
+}
+
+COLORREF ArtCentre()
+{
+    HWND view = ArtViewWindow();
+    RepaintNow(view);
+    RECT client;
+    GetClientRect(view, &client);
+    return ScreenPixel(view, client.right / 2, client.bottom / 2);
+}
+
+LRESULT SeekBarPos() { return SendMessageW(BarTrackbar(0), TBM_GETPOS, 0, 0); }
+void Tick() { SendMessageW(HostMainWindow(), WM_TIMER, 200, 0); }
+
+class Playback : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RemoveSettings();
+        ASSERT_TRUE(LoadPlugin());
+        manualClock_ = reinterpret_cast<UseManualClockProc>(StandInEntry("StandIn_UseManualClock"));
+        advance_ = reinterpret_cast<AdvanceClockProc>(StandInEntry("StandIn_AdvanceClock"));
+        ASSERT_TRUE(manualClock_ && advance_);
+        manualClock_(TRUE);
+    }
+    void TearDown() override
+    {
+        manualClock_(FALSE);
+        HostSetPlaylist({});
+        UnloadPlugin();
+        RemoveSettings();
+    }
+    UseManualClockProc manualClock_;
+    AdvanceClockProc advance_;
+};
+
+TEST_F(Playback, SeekBarFollowsTheClockWithinTheStreamWindow)
+{
+    HostTrack track = TrackAt(FolderWithPicture(L"clock"), 200);
+    track.streamStart = 176400 * 10;  // the track begins 10 s into the channel
+    PlayTracks({track});
+    EXPECT_TRUE(IsWindowEnabled(BarTrackbar(0)));
+    struct {
+        DWORD advanceMs;
+        LRESULT expected;
+    } steps[] = {{0, 0}, {100000, 500}, {50000, 750}, {49900, 999}, {100, 1000}, {60000, 1000}};
+    for (const auto &step : steps) {
+        advance_(step.advanceMs);
+        Tick();
+        EXPECT_EQ(SeekBarPos(), step.expected) << "after " << step.advanceMs << " ms more";
+    }
+}
+
+TEST_F(Playback, PositionErrorShowsZero)
+{
+    auto failPositions = reinterpret_cast<FailPositionsProc>(StandInEntry("StandIn_FailPositions"));
+    ASSERT_NE(failPositions, nullptr);
+    PlayTracks({TrackAt(FolderWithPicture(L"position-error"), 200)});
+    advance_(100000);
+    Tick();
+    ASSERT_EQ(SeekBarPos(), 500);
+    failPositions(TRUE);
+    Tick();
+    EXPECT_EQ(SeekBarPos(), 0);
+    failPositions(FALSE);
+}
+
+TEST_F(Playback, TrackWithoutStreamRecordLeavesTheSeekBarButRepaints)
+{
+    HostTrack track = TrackAt(FolderWithPicture(L"no-record"), 200);
+    track.hasStreamRecord = false;
+    PlayTracks({track});
+    SendMessageW(BarTrackbar(0), TBM_SETPOS, TRUE, 321);
+    advance_(100000);
+    UpdateWindow(BarWindowOfBand());
+    Tick();
+    EXPECT_EQ(SeekBarPos(), 321);
+    RECT update;
+    EXPECT_TRUE(GetUpdateRect(BarWindowOfBand(), &update, FALSE)) << "the tick invalidates the bar";
+}
+
+TEST_F(Playback, StopEmptiesTheViewSeekBarAndTexts)
+{
+    for (int state : {0, 2}) {
+        SCOPED_TRACE(state);
+        PlayTracks({TrackAt(FolderWithPicture(state == 0 ? L"stop-0" : L"stop-2"), 200)});
+        advance_(50000);
+        Tick();
+        ASSERT_NE(ArtCentre(), kWhite);
+        ASSERT_EQ(SeekBarPos(), 250);
+        if (state == 0)
+            HostStop();
+        else
+            HostSetPlaylist({});
+        HostPump(30);
+        EXPECT_EQ(HostPlayState(), state);
+        EXPECT_EQ(ArtCentre(), kWhite);
+        EXPECT_FALSE(IsWindowEnabled(BarTrackbar(0)));
+        EXPECT_EQ(SeekBarPos(), 0);
+        // The texts are blank: the text rows hold only background.
+        HWND bar = BarWindowOfBand();
+        RepaintNow(bar);
+        COLORREF text = GetSysColor(COLOR_BTNTEXT);
+        for (int y = 0; y < 60; y += 2)
+            for (int x = 110; x < 400; x += 2) ASSERT_NE(ScreenPixel(bar, x, y), text) << x << ", " << y;
+    }
+}
+
+TEST_F(Playback, PauseChangesNothing)
+{
+    PlayTracks({TrackAt(FolderWithPicture(L"pause"), 200)});
+    COLORREF before = ArtCentre();
+    HostPause();
+    HostPump(30);
+    ASSERT_EQ(HostPlayState(), kHostPaused);
+    EXPECT_EQ(ArtCentre(), before);
+    EXPECT_TRUE(IsWindowEnabled(BarTrackbar(0)));
+    EXPECT_EQ(HostSendPluginEvent(3, 0, nullptr), 1);
+}
+
+TEST_F(Playback, ChannelNoticeAloneRunsNoResolver)
+{
+    PlayTracks({TrackAt(FolderWithPicture(L"notice"), 200)});
+    HostClearLog();
+    SendMessageW(HostMainWindow(), WM_USER + 88, 503, 77);
+    EXPECT_EQ(HostGetLog().textQueries[0], 0);
+    EXPECT_EQ(HostGetLog().streamLookups, 0);
+}
+
+TEST_F(Playback, NetRadioTitleChangeRerunsTextsAndArt)
+{
+    PlayTracks({TrackAt(L"http://radio.invalid/stream", 0)});
+    HostClearLog();
+    HostChangeNetTitle(L"New Song", L"New Artist");
+    HostPump(50);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(HostGetLog().textQueries[i], 1) << "text " << 204 + i;
+    EXPECT_EQ(HostGetLog().streamLookups, 0);
+}
+
+TEST_F(Playback, BandToggleHidesAndShowsTheBand)
+{
+    HostClearLog();
+    SendMessageW(HostMainWindow(), WM_COMMAND, kBandMenuCommand, 0);
+    HostPump(30);
+    EXPECT_TRUE(ReadBand(RBBIM_STYLE).fStyle & RBBS_HIDDEN);
+    EXPECT_FALSE(BandShown());
+    EXPECT_FALSE(GetMenuState(HostMenu(), kBandMenuCommand, MF_BYCOMMAND) & MF_CHECKED);
+    SendMessageW(HostMainWindow(), WM_COMMAND, MAKEWPARAM(kBandMenuCommand, 1), 0);
+    HostPump(30);
+    EXPECT_FALSE(ReadBand(RBBIM_STYLE).fStyle & RBBS_HIDDEN);
+    EXPECT_TRUE(BandShown());
+    EXPECT_TRUE(GetMenuState(HostMenu(), kBandMenuCommand, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_EQ(HostGetLog().command60460Seen, 0);
+}
+
+// Records what reaches the bar window, then hands it on.
+WNDPROC BarSpyPrevious;
+std::vector<std::pair<UINT, WPARAM>> BarSpyMessages;
+LPARAM BarSpyDoubleClickPoint;
+
+LRESULT CALLBACK BarSpy(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND || message == WM_LBUTTONDBLCLK) BarSpyMessages.push_back({message, wParam});
+    if (message == WM_LBUTTONDBLCLK) BarSpyDoubleClickPoint = lParam;
+    return CallWindowProcW(BarSpyPrevious, window, message, wParam, lParam);
+}
+
+TEST_F(Playback, MouseOnTheArtReachesTheBar)
+{
+    HWND bar = BarWindowOfBand();
+    BarSpyMessages.clear();
+    BarSpyPrevious = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(bar, GWLP_WNDPROC, LONG_PTR(BarSpy)));
+    RECT hostBefore;
+    GetWindowRect(HostMainWindow(), &hostBefore);
+
+    SendMessageW(ArtViewWindow(), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(20, 20));
+    SendMessageW(ArtViewWindow(), WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(20, 20));
+    HostPump(30);
+    ASSERT_EQ(BarSpyMessages.size(), 1u);
+    EXPECT_EQ(BarSpyMessages[0].first, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(BarSpyMessages[0].second, 40309u);
+    RECT frame = ChildRect(BarChild(WC_LISTVIEWW), bar);
+    EXPECT_EQ(frame.right - frame.left, 96) << "the small layout shrinks the art";
+    RECT hostAfter;
+    GetWindowRect(HostMainWindow(), &hostAfter);
+    EXPECT_TRUE(EqualRect(&hostBefore, &hostAfter));
+
+    BarSpyMessages.clear();
+    SendMessageW(ArtViewWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 7));
+    HostPump(30);
+    ASSERT_EQ(BarSpyMessages.size(), 1u);
+    EXPECT_EQ(BarSpyMessages[0].first, static_cast<UINT>(WM_LBUTTONDBLCLK));
+    EXPECT_EQ(BarSpyDoubleClickPoint, MAKELPARAM(5, 7));
+    SetWindowLongPtrW(bar, GWLP_WNDPROC, LONG_PTR(BarSpyPrevious));
+}
+
+// Closes the first context menu that opens and notes that it did.
+bool MenuOpened;
+void CALLBACK CloseMenuTimer(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (!FindWindowW(L"#32768", nullptr)) return;
+    MenuOpened = true;
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+
+TEST_F(Playback, RightReleaseOnTheArtOpensTheBarMenu)
+{
+    MenuOpened = false;
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseMenuTimer);
+    SendMessageW(ArtViewWindow(), WM_RBUTTONUP, 0, MAKELPARAM(20, 20));
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(MenuOpened);
+}
+
+}  // namespace
