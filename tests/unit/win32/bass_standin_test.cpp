@@ -3,6 +3,7 @@
 // playback clock and its call log.
 #include "host/bass/standin.h"
 #include "plugin/bass_api.h"
+#include "tests/unit/win32/fixture_files.h"
 
 #include <gtest/gtest.h>
 
@@ -52,48 +53,6 @@ std::wstring ExePath()
     return std::wstring(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
 }
 
-// The fixtures folder named by VARNU_FIXTURES, ending in a backslash; empty when unset.
-std::wstring FixtureFolder()
-{
-    wchar_t folder[MAX_PATH];
-    DWORD length = GetEnvironmentVariableW(L"VARNU_FIXTURES", folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return std::wstring();
-    return std::wstring(folder, length) + L"\\";
-}
-
-std::wstring Widen(const char *text)
-{
-    return std::wstring(text, text + strlen(text));
-}
-
-std::vector<uint8_t> ReadBytes(const std::wstring &path)
-{
-    std::vector<uint8_t> bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD read = 0;
-    if (!bytes.empty() && !ReadFile(file, bytes.data(), DWORD(bytes.size()), &read, nullptr)) read = 0;
-    bytes.resize(read);
-    CloseHandle(file);
-    return bytes;
-}
-
-bool WriteBytes(const std::wstring &path, const std::vector<uint8_t> &bytes)
-{
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size();
-    CloseHandle(file);
-    return ok;
-}
-
-std::vector<uint8_t> Expected(const char *name)
-{
-    return ReadBytes(FixtureFolder() + L"expected\\" + Widen(name));
-}
-
 std::vector<uint8_t> BytesAt(const void *data, size_t length)
 {
     const uint8_t *bytes = static_cast<const uint8_t *>(data);
@@ -111,29 +70,6 @@ struct Stream {
     const char *Tag(DWORD type) const { return api.bass.ChannelGetTags(handle, type); }
 };
 
-// A folder of its own under %TEMP%, removed with the files in it.
-struct TempFolder {
-    std::wstring path;
-    TempFolder()
-    {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        path = std::wstring(temp) + L"varnu_bass_standin_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
-        CreateDirectoryW(path.c_str(), nullptr);
-    }
-    ~TempFolder()
-    {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((path + L"*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                DeleteFileW((path + found.cFileName).c_str());
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(path.c_str());
-    }
-};
 
 std::string CallLog()
 {
@@ -253,7 +189,7 @@ void ExpectFlacPictures(const Stream &stream, const TagCase &c)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->apic, c.firstPictureType);
     EXPECT_EQ(strncmp(first->mime, "image/", 6), 0) << first->mime;
-    EXPECT_EQ(BytesAt(first->data, first->length), Expected((std::string(c.file) + ".flac.bin").c_str()));
+    EXPECT_EQ(BytesAt(first->data, first->length), Expected(std::string(c.file) + ".flac.bin"));
 }
 
 void ExpectApeBinaryItems(const Stream &stream, const TagCase &c)
@@ -270,7 +206,7 @@ void ExpectApeBinaryItems(const Stream &stream, const TagCase &c)
     const uint8_t *value = static_cast<const uint8_t *>(cover->data);
     const uint8_t *nul = std::find(value, value + cover->length, 0);
     ASSERT_NE(nul, value + cover->length);
-    EXPECT_EQ(BytesAt(nul + 1, cover->length - (nul + 1 - value)), Expected((std::string(c.file) + ".ape.bin").c_str()));
+    EXPECT_EQ(BytesAt(nul + 1, cover->length - (nul + 1 - value)), Expected(std::string(c.file) + ".ape.bin"));
 }
 
 TEST_P(BassStandInTags, ServesTheTagsTheWriterMade)

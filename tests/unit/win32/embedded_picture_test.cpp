@@ -1,0 +1,128 @@
+// Embedded pictures of files made by real writers, read through the bass.dll
+// stand-in the way the resolver reads them, down to the bytes in ArtStream.
+#include "art/tags/embedded_picture.h"
+
+#include <gtest/gtest.h>
+
+#include "art/art_stream.h"
+#include "plugin/bass_api.h"
+#include "tests/unit/win32/fixture_files.h"
+
+namespace {
+
+class EmbeddedPicture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (FixtureFolder().empty()) GTEST_SKIP() << "VARNU_FIXTURES names no fixtures folder";
+        bass_ = LoadLibraryW(L"bass.dll");
+        ASSERT_NE(bass_, nullptr);
+        ASSERT_EQ(BindBass(), 1);
+    }
+    void TearDown() override
+    {
+        ReleaseArtStream();
+        BassApi = BassApiTable{};
+        if (bass_) FreeLibrary(bass_);
+    }
+    DWORD Open(const std::wstring &path, bool unicode = true)
+    {
+        if (unicode) return BassApi.StreamCreateFile(FALSE, path.c_str(), 0, 0, kBassUnicode);
+        std::string ansi(path.begin(), path.end());
+        return BassApi.StreamCreateFile(FALSE, ansi.c_str(), 0, 0, 0);
+    }
+    HMODULE bass_ = nullptr;
+};
+
+std::vector<uint8_t> ArtStreamBytes()
+{
+    std::vector<uint8_t> bytes;
+    if (!ArtStream) return bytes;
+    STATSTG stat = {};
+    ArtStream->Stat(&stat, STATFLAG_NONAME);
+    bytes.resize(size_t(stat.cbSize.QuadPart));
+    LARGE_INTEGER origin = {};
+    ArtStream->Seek(origin, STREAM_SEEK_SET, nullptr);
+    ULONG read = 0;
+    ArtStream->Read(bytes.data(), ULONG(bytes.size()), &read);
+    bytes.resize(read);
+    return bytes;
+}
+
+TEST_F(EmbeddedPicture, RealWritersFirstPictureOfTheWinningKind)
+{
+    struct {
+        const char *file;
+        PictureKind kind;
+        const char *expected;
+    } cases[] = {
+        {"ffmpeg_id3v23_apic.mp3", kPictureApic, "apic"},
+        {"ffmpeg_id3v24_apic.mp3", kPictureApic, "apic"},
+        {"mutagen_two_apic_back_first.mp3", kPictureApic, "apic"},
+        {"metaflac_one_picture.flac", kPictureFlac, "flac"},
+        {"metaflac_back_then_front.flac", kPictureFlac, "flac"},
+        {"mutagen_ape_cover.mp3", kPictureApe, "ape"},
+        {"apic_and_ape.mp3", kPictureApic, "apic"},
+        {"ffmpeg_covr.m4a", kPictureMp4, "covr"},
+        {"atomicparsley_covr.m4a", kPictureMp4, "covr"},
+        {"mutagen_two_covr.m4a", kPictureMp4, "covr"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        DWORD channel = Open(FixtureFolder() + Widen(c.file));
+        ASSERT_NE(channel, 0u);
+        PictureData *picture = ExtractEmbeddedPicture(channel);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(GetPictureKind(picture), c.kind);
+        ASSERT_NE(GetPictureBytes(picture), nullptr);
+        ASSERT_TRUE(FillArtStream(GetPictureBytes(picture), GetPictureLength(picture)));
+        FreePictureData(picture);
+        BassApi.StreamFree(channel);
+        std::vector<uint8_t> expected = Expected(std::string(c.file) + "." + c.expected + ".bin");
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(ArtStreamBytes(), expected);
+        ReleaseArtStream();
+    }
+}
+
+TEST_F(EmbeddedPicture, Mp4OpensByTheChannelsOwnKindOfName)
+{
+    TempFolder temp;
+    std::vector<uint8_t> file = ReadBytes(FixtureFolder() + L"ffmpeg_covr.m4a");
+    std::vector<uint8_t> expected = Expected("ffmpeg_covr.m4a.covr.bin");
+    struct {
+        const wchar_t *name;
+        bool unicode;
+    } names[] = {{L"カバー アート.m4a", true}, {L"plain name.m4a", false}};
+    for (const auto &n : names) {
+        std::wstring path = temp.path + n.name;
+        ASSERT_TRUE(WriteBytes(path, file));
+        DWORD channel = Open(path, n.unicode);
+        ASSERT_NE(channel, 0u);
+        PictureData *picture = ExtractEmbeddedPicture(channel);
+        EXPECT_EQ(GetPictureKind(picture), kPictureMp4);
+        ASSERT_NE(GetPictureBytes(picture), nullptr);
+        const uint8_t *bytes = static_cast<const uint8_t *>(GetPictureBytes(picture));
+        EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + GetPictureLength(picture)), expected);
+        FreePictureData(picture);
+        BassApi.StreamFree(channel);
+    }
+}
+
+TEST_F(EmbeddedPicture, NothingWithoutAChannelOrAPicture)
+{
+    EXPECT_EQ(ExtractEmbeddedPicture(0), nullptr);
+    TempFolder temp;
+    std::wstring plain = temp.path + L"no tags.mp3";
+    ASSERT_TRUE(WriteBytes(plain, std::vector<uint8_t>(64, 0x55)));
+    DWORD channel = Open(plain);
+    ASSERT_NE(channel, 0u);
+    EXPECT_EQ(ExtractEmbeddedPicture(channel), nullptr);
+    BassApi.StreamFree(channel);
+    EXPECT_EQ(GetPictureKind(nullptr), kPictureNone);
+    EXPECT_EQ(GetPictureBytes(nullptr), nullptr);
+    EXPECT_EQ(GetPictureLength(nullptr), 0u);
+    FreePictureData(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The media fixtures (folder named by VARNU_FIXTURES) and scratch files of the Wine unit tests.
+#pragma once
+#include <windows.h>
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+// The fixtures folder ending in a backslash; empty when VARNU_FIXTURES is unset.
+std::wstring FixtureFolder();
+std::wstring Widen(const char *text);
+std::vector<uint8_t> ReadBytes(const std::wstring &path);
+bool WriteBytes(const std::wstring &path, const std::vector<uint8_t> &bytes);
+// expected/<name>: the picture bytes mutagen reads back from a fixture.
+std::vector<uint8_t> Expected(const std::string &name);
+
+// A folder of its own under %TEMP%, removed with the files in it.
+struct TempFolder {
+    std::wstring path;  // ends in a backslash
+    TempFolder();
+    ~TempFolder();
+};
