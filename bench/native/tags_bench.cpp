@@ -3,6 +3,7 @@
 // file against the same walk over a small one (the media data is passed over).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -97,6 +98,19 @@ void MemcpyOfThePicture(benchmark::State &state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kApicPictureSize));
 }
 BENCHMARK(MemcpyOfThePicture)->Unit(benchmark::kMillisecond);
+
+// The reader copies into blocks it has just allocated; this is one such copy.
+void CopyIntoNewBlock(benchmark::State &state) {
+    Bytes source = Pattern(kApicPictureSize);
+    for (auto _ : state) {
+        uint8_t *target = static_cast<uint8_t *>(calloc(1, kApicPictureSize));
+        memcpy(target, source.data(), kApicPictureSize);
+        benchmark::DoNotOptimize(target);
+        free(target);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kApicPictureSize));
+}
+BENCHMARK(CopyIntoNewBlock)->Unit(benchmark::kMillisecond);
 
 void Mp4CoverAfterMedia(benchmark::State &state) {
     Bytes file = Mp4WithCoverAfterMedia(size_t(state.range(0)));
