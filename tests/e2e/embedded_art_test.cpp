@@ -1,0 +1,143 @@
+// Embedded album art of files made by real writers, as the host's user sees it:
+// the picture's colour in the view and, with debug on, the label of its source.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kLabelBlue = RGB(0, 0, 255);
+const wchar_t *const kLabels[] = {L"file", L"zip", L"apic mp3v2", L"apic flac", L"apic mp4", L"apic apetag", L"?"};
+
+std::wstring FixturePath(const wchar_t *name)
+{
+    wchar_t folder[MAX_PATH] = L"";
+    GetEnvironmentVariableW(L"VARNU_FIXTURES", folder, MAX_PATH);
+    return std::wstring(folder) + L"\\" + name;
+}
+
+// A copy of a fixture in a folder of its own, so that the folder's pictures are the case's.
+std::wstring FixtureTrack(const wchar_t *fixture, const wchar_t *folderName)
+{
+    std::wstring folder = TempFolder(folderName);
+    std::wstring track = folder + L"\\" + fixture;
+    EXPECT_TRUE(CopyFileW(FixturePath(fixture).c_str(), track.c_str(), FALSE));
+    return track;
+}
+
+// Which label text the view shows right of its square: each candidate is drawn the
+// way the view draws it (its DC's default font, black on white) and compared pixel by pixel.
+const wchar_t *LabelShown(HWND view)
+{
+    HDC screen = GetDC(view);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 40);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    HGDIOBJ oldFont = SelectObject(memory, GetCurrentObject(screen, OBJ_FONT));
+    const wchar_t *shown = nullptr;
+    for (const wchar_t *label : kLabels) {
+        RECT area = {0, 0, 200, 40};
+        FillRect(memory, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        RECT size = area;
+        DrawTextW(memory, label, -1, &size, DT_CALCRECT);
+        DrawTextW(memory, label, -1, &area, 0);
+        bool same = true;
+        for (int y = 0; y < size.bottom && same; ++y)
+            for (int x = 0; x < size.right && same; ++x) same = GetPixel(memory, x, y) == ScreenPixel(view, 10 + x, y);
+        if (same) shown = label;
+    }
+    SelectObject(memory, oldFont);
+    SelectObject(memory, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(view, screen);
+    return shown;
+}
+
+COLORREF ArtCentre(HWND view)
+{
+    RECT client;
+    GetClientRect(view, &client);
+    return ScreenPixel(view, client.right / 2, client.bottom * 3 / 4);
+}
+
+class EmbeddedArt : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (FixturePath(L"").size() < 2) GTEST_SKIP() << "VARNU_FIXTURES names no fixtures folder";
+        WriteSettings("[setting]\r\ndebug=1\r\n");
+        ASSERT_TRUE(LoadPlugin());
+    }
+    void TearDown() override
+    {
+        HostSetPlaylist({});
+        UnloadPlugin();
+        RemoveSettings();
+    }
+};
+
+TEST_F(EmbeddedArt, RealWritersPictureAndLabel)
+{
+    struct {
+        const wchar_t *fixture;
+        COLORREF colour;  // of the first picture of the winning kind
+        const wchar_t *label;
+    } cases[] = {
+        {L"ffmpeg_id3v23_apic.mp3", RGB(255, 0, 0), L"apic mp3v2"},
+        {L"ffmpeg_id3v24_apic.mp3", RGB(0, 255, 0), L"apic mp3v2"},
+        {L"mutagen_two_apic_back_first.mp3", RGB(255, 255, 0), L"apic mp3v2"},
+        {L"metaflac_one_picture.flac", RGB(255, 255, 255), L"apic flac"},
+        {L"metaflac_back_then_front.flac", RGB(128, 128, 128), L"apic flac"},
+        {L"mutagen_ape_cover.mp3", RGB(0, 255, 255), L"apic apetag"},
+        {L"apic_and_ape.mp3", RGB(0, 0, 128), L"apic mp3v2"},
+        {L"ffmpeg_covr.m4a", RGB(0, 0, 255), L"apic mp4"},
+        {L"atomicparsley_covr.m4a", RGB(255, 192, 203), L"apic mp4"},
+        {L"mutagen_two_covr.m4a", RGB(128, 128, 0), L"apic mp4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::string(c.fixture, c.fixture + wcslen(c.fixture)));
+        PlayTracks({TrackAt(FixtureTrack(c.fixture, L"embedded"))});
+        HWND view = ArtViewWindow();
+        RepaintNow(view);
+        EXPECT_TRUE(NearColour(ArtCentre(view), c.colour, 24)) << std::hex << ArtCentre(view);
+        EXPECT_EQ(ScreenPixel(view, 5, 5), kLabelBlue);
+        const wchar_t *label = LabelShown(view);
+        EXPECT_TRUE(label && wcscmp(label, c.label) == 0);
+        HostSetPlaylist({});
+    }
+}
+
+TEST_F(EmbeddedArt, FlacPictureBeatsFolderJpg)
+{
+    std::wstring track = FixtureTrack(L"metaflac_back_then_front.flac", L"flac-and-folder");
+    std::wstring folder = track.substr(0, track.find_last_of(L'\\'));
+    ASSERT_TRUE(WriteSolidPicture(folder + L"\\folder.jpg", 40, 40, RGB(255, 0, 0), L"image/jpeg"));
+    PlayTracks({TrackAt(track)});
+    HWND view = ArtViewWindow();
+    RepaintNow(view);
+    EXPECT_TRUE(NearColour(ArtCentre(view), RGB(128, 128, 128), 24));
+    EXPECT_EQ(ScreenPixel(view, 5, 5), kLabelBlue);
+}
+
+TEST_F(EmbeddedArt, NoChannelNoEmbeddedPicture)
+{
+    // Without a stream record the resolver has no channel: the folder picture shows instead.
+    std::wstring track = FixtureTrack(L"ffmpeg_id3v23_apic.mp3", L"no-channel");
+    std::wstring folder = track.substr(0, track.find_last_of(L'\\'));
+    ASSERT_TRUE(WriteSolidPicture(folder + L"\\folder.png", 40, 40, RGB(0, 255, 0), L"image/png"));
+    HostTrack withoutRecord = TrackAt(track);
+    withoutRecord.hasStreamRecord = false;
+    PlayTracks({withoutRecord});
+    HWND view = ArtViewWindow();
+    RepaintNow(view);
+    EXPECT_EQ(ArtCentre(view), RGB(0, 255, 0));
+    EXPECT_EQ(ScreenPixel(view, 5, 5), RGB(255, 0, 0)) << "the folder file's red square";
+    const wchar_t *label = LabelShown(view);
+    EXPECT_TRUE(label && wcscmp(label, L"file") == 0);
+}
+
+}  // namespace
