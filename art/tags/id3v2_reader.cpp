@@ -28,8 +28,7 @@ bool Bit(uint8_t flags, int bit) { return (flags >> bit) & 1; }
 
 // Bytes of the fields that the format flags add between a frame's header and its content.
 uint32_t ExtraFieldsLength(uint8_t formatFlags, uint16_t version) {
-    if (version == kId3v23)
-        return 4 * Bit(formatFlags, 7) + Bit(formatFlags, 6) + Bit(formatFlags, 5);
+    if (version == kId3v23) return 4 * Bit(formatFlags, 7) + Bit(formatFlags, 6) + Bit(formatFlags, 5);
     return Bit(formatFlags, 6) + Bit(formatFlags, 2) + 4 * Bit(formatFlags, 0);
 }
 

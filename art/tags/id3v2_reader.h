@@ -20,11 +20,11 @@ struct ID3v2Tag {
     uint8_t *copy;          // owned: the header and the size bytes after it
     uint16_t version;       // major version * 256 + revision
     uint8_t flags;
-    uint32_t size;            // length of the frame region
-    uint8_t *decodedBody;     // owned: the body after whole-tag unsynchronisation, or null
-    const uint8_t *region;    // the first frame
+    uint32_t size;          // length of the frame region
+    uint8_t *decodedBody;   // owned: the body after whole-tag unsynchronisation, or null
+    const uint8_t *region;  // the first frame
     int32_t frameCount;
-    ID3v2Frame **frames;      // owned, in tag order
+    ID3v2Frame **frames;  // owned, in tag order
 };
 
 struct ApicPicture {

@@ -27,12 +27,13 @@ struct Container {
 };
 
 const Container kContainers[] = {
-    {Fourcc("moov"), 8},  {Fourcc("trak"), 8},  {Fourcc("mdia"), 8},  {Fourcc("minf"), 8},
-    {Fourcc("stbl"), 8},  {Fourcc("udta"), 8},  {Fourcc("ilst"), 8},  {Fourcc("dinf"), 8},
-    {kCovr, 8},           {Fourcc("trkn"), 8},  {Fourcc("----"), 8},  {CopyrightFourcc("nam"), 8},
+    {Fourcc("moov"), 8},         {Fourcc("trak"), 8},         {Fourcc("mdia"), 8},
+    {Fourcc("minf"), 8},         {Fourcc("stbl"), 8},         {Fourcc("udta"), 8},
+    {Fourcc("ilst"), 8},         {Fourcc("dinf"), 8},         {kCovr, 8},
+    {Fourcc("trkn"), 8},         {Fourcc("----"), 8},         {CopyrightFourcc("nam"), 8},
     {CopyrightFourcc("ART"), 8}, {CopyrightFourcc("alb"), 8}, {CopyrightFourcc("day"), 8},
-    {CopyrightFourcc("too"), 8}, {Fourcc("meta"), 12}, {Fourcc("stsd"), 16}, {Fourcc("dref"), 16},
-    {Fourcc("mp4a"), 36},
+    {CopyrightFourcc("too"), 8}, {Fourcc("meta"), 12},        {Fourcc("stsd"), 16},
+    {Fourcc("dref"), 16},        {Fourcc("mp4a"), 36},
 };
 
 // The offset at which a container's children begin, or 0 for an atom that is not looked into.
@@ -53,8 +54,7 @@ void WalkAtoms(ByteRange level, uint32_t parentType, int depth, AtomWalk *walk) 
         size_t childrenOffset = ChildrenOffset(type);
         if (size < kAtomHeaderSize || size < childrenOffset || !level.Has(position, size)) return;
         ByteRange atom = level.Sub(position, size);
-        if (childrenOffset && depth < kMaxAtomDepth)
-            WalkAtoms(atom.Sub(childrenOffset, size), type, depth + 1, walk);
+        if (childrenOffset && depth < kMaxAtomDepth) WalkAtoms(atom.Sub(childrenOffset, size), type, depth + 1, walk);
         if (type == kData && parentType == kCovr && !walk->cover.data && size >= kCoverDataHeaderSize)
             walk->cover = atom.Sub(kCoverDataHeaderSize, size);
         position += size;

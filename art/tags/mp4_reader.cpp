@@ -17,8 +17,8 @@ static HANDLE OpenForReading(const void *fileName, BOOL unicode) {
     if (unicode)
         return CreateFileW(static_cast<const wchar_t *>(fileName), GENERIC_READ, FILE_SHARE_READ, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return CreateFileA(static_cast<const char *>(fileName), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileA(static_cast<const char *>(fileName), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 // Maps the reader's file; false when it cannot be mapped (an empty file among others).

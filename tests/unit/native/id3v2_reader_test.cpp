@@ -58,7 +58,7 @@ const int kRefused = -1;
 struct ReadCase {
     const char *name;
     Bytes tag;
-    int frameCount;  // kRefused when the tag is refused
+    int frameCount;                // kRefused when the tag is refused
     std::optional<Bytes> picture;  // of the first "APIC" frame
 };
 
@@ -95,8 +95,8 @@ std::vector<ReadCase> ReadCases() {
          Insert00AfterFF(kUnsyncPicture)},
         {"v24 frame size is syncsafe",
          Tag(4, 0, 0, FrameWithSizeBytes("APIC", kSizeBytes257or513, 0, SizedApicContent())), 1, PictureOfSized(257)},
-        {"v23 frame size is plain",
-         Tag(3, 0, 0, FrameWithSizeBytes("APIC", kSizeBytes257or513, 0, SizedApicContent())), 1, PictureOfSized(513)},
+        {"v23 frame size is plain", Tag(3, 0, 0, FrameWithSizeBytes("APIC", kSizeBytes257or513, 0, SizedApicContent())),
+         1, PictureOfSized(513)},
         {"v2.4.1 frame size is plain",
          Tag(4, 1, 0, FrameWithSizeBytes("APIC", kSizeBytes257or513, 0, SizedApicContent())), 1, PictureOfSized(513)},
         {"v23 extended header size leaves out its own field",
@@ -127,13 +127,13 @@ std::vector<ReadCase> ReadCases() {
          Tag(3, 0, 0, Frame23("APIC", Apic(1, threeWide, kPicture))), 1, kPicture},
         {"encoding 2 description ends at a 16-bit zero",
          Tag(3, 0, 0, Frame23("APIC", Apic(2, {0x00, 'a', 0x00, 0x00}, kPicture))), 1, kPicture},
-        {"encoding 3 description ends at one NUL", Tag(4, 0, 0, Frame24("APIC", Apic(3, {0xC3, 0xA9, 0}, kPicture))),
-         1, kPicture},
+        {"encoding 3 description ends at one NUL", Tag(4, 0, 0, Frame24("APIC", Apic(3, {0xC3, 0xA9, 0}, kPicture))), 1,
+         kPicture},
         {"unknown encoding has no description", Tag(3, 0, 0, Frame23("APIC", Apic(9, {}, kPicture))), 1, kPicture},
         {"description ending at the content's end gives an empty picture",
          Tag(3, 0, 0, Frame23("APIC", Apic(0, Text("front"), {0}))), 1, Bytes{}},
-        {"description without its end gives nothing", Tag(3, 0, 0, Frame23("APIC", Apic(1, {0xFF, 0xFE, 'a'}, {}))),
-         1, std::nullopt},
+        {"description without its end gives nothing", Tag(3, 0, 0, Frame23("APIC", Apic(1, {0xFF, 0xFE, 'a'}, {}))), 1,
+         std::nullopt},
         {"MIME type without its end gives nothing", Tag(3, 0, 0, Frame23("APIC", Cat({{0}, Text("image/png")}))), 1,
          std::nullopt},
         {"empty APIC frame gives nothing", Tag(3, 0, 0, Frame23("APIC", {})), 1, std::nullopt},
@@ -145,8 +145,7 @@ std::vector<ReadCase> ReadCases() {
         {"v2.2.255 refused", Tag(2, 0xFF, 0, Frame23("APIC", Latin1Apic(kPicture))), kRefused, std::nullopt},
         {"not ID3", Cat({Text("ID2"), {3, 0, 0, 0, 0, 0, 0}}), kRefused, std::nullopt},
         {"frame size past the region drops the frame, valid frame before it kept",
-         Tag(3, 0, 0, Cat({kTitle, FrameWithSizeBytes("APIC", Be32(1000), 0, Latin1Apic(kPicture))})), 1,
-         std::nullopt},
+         Tag(3, 0, 0, Cat({kTitle, FrameWithSizeBytes("APIC", Be32(1000), 0, Latin1Apic(kPicture))})), 1, std::nullopt},
         {"frame header cut by the region's end is dropped", Tag(3, 0, 0, Cat({kTitle, Text("APIC"), {0, 0}})), 1,
          std::nullopt},
         {"wrapping frame size is dropped",
@@ -174,8 +173,7 @@ TEST_P(ReadTagTest, GivesFramesAndFirstPicture) {
     FreeID3v2Tag(unbounded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Id3v2, ReadTagTest, testing::ValuesIn(ReadCases()),
-                         CaseName<ReadCase>);
+INSTANTIATE_TEST_SUITE_P(Id3v2, ReadTagTest, testing::ValuesIn(ReadCases()), CaseName<ReadCase>);
 
 TEST(Id3v2Within, RefusesTagLongerThanTheBytes) {
     Bytes tag = Tag(3, 0, 0, Frame23("APIC", Latin1Apic(kPicture)));
@@ -201,8 +199,8 @@ TEST(Id3v2Tag, OwnsItsCopyOfTheSource) {
 }
 
 TEST(Id3v2Find, StartsAtTheGivenIndex) {
-    Bytes source = Tag(3, 0, 0, Cat({Frame23("APIC", Latin1Apic(kOtherPicture)), kTitle,
-                                     Frame23("APIC", Latin1Apic(kPicture))}));
+    Bytes source =
+        Tag(3, 0, 0, Cat({Frame23("APIC", Latin1Apic(kOtherPicture)), kTitle, Frame23("APIC", Latin1Apic(kPicture))}));
     ID3v2Tag *tag = ParseID3v2TagWithin(source.data(), source.size());
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(FindID3v2Frame(tag, "APIC", 0), tag->frames[0]);

@@ -14,9 +14,7 @@ Bytes AtomWithSize(uint32_t size, const char *type, const Bytes &payload) {
     return Cat({Be32(size), Bytes(type, type + 4), payload});
 }
 
-Bytes Atom(const char *type, const Bytes &payload) {
-    return AtomWithSize(uint32_t(8 + payload.size()), type, payload);
-}
+Bytes Atom(const char *type, const Bytes &payload) { return AtomWithSize(uint32_t(8 + payload.size()), type, payload); }
 
 const Bytes kVersionAndFlags = {0, 0, 0, 0};
 const Bytes kPicture = {0x89, 'P', 'N', 'G', 0x0D, 0x0A};
@@ -74,11 +72,10 @@ std::vector<WalkCase> WalkCases() {
          Mp4(MoovWithItems(Atom("covr", Cat({Data(kOtherPicture), Data(kPicture)})))), true, kOtherPicture},
         {"first of two covr atoms", Mp4(MoovWithItems(Cat({Atom("covr", Data(kOtherPicture)), kCovr}))), true,
          kOtherPicture},
-        {"empty 8-byte container passed over", Mp4(Atom("moov", Cat({Atom("udta", {}), Atom("udta", Meta(Atom("ilst", kCovr)))}))), true,
-         kPicture},
+        {"empty 8-byte container passed over",
+         Mp4(Atom("moov", Cat({Atom("udta", {}), Atom("udta", Meta(Atom("ilst", kCovr)))}))), true, kPicture},
         {"data directly in ilst passed over", Mp4(MoovWithItems(Cat({Data(kOtherPicture), kCovr}))), true, kPicture},
-        {"data directly in udta passed over", Mp4(Atom("moov", Atom("udta", Data(kOtherPicture)))), true,
-         std::nullopt},
+        {"data directly in udta passed over", Mp4(Atom("moov", Atom("udta", Data(kOtherPicture)))), true, std::nullopt},
         {"data of 16 bytes gives an empty cover", Mp4(MoovWithItems(Atom("covr", Data({})))), true, Bytes{}},
         {"data shorter than 16 bytes passed over",
          Mp4(MoovWithItems(Atom("covr", Cat({Atom("data", Be32(14)), Data(kPicture)})))), true, kPicture},
@@ -115,12 +112,11 @@ std::vector<WalkCase> WalkCases() {
         {"nesting at the depth limit is read", Mp4(Nested(kMaxAtomDepth - 1, kCovr)), true, kPicture},
         {"deep nesting is passed over", Mp4(Nested(kMaxAtomDepth, kCovr)), true, std::nullopt},
         {"deep nesting of thousands of levels", Mp4(Nested(1000, kCovr)), true, std::nullopt},
-        {"atoms up to the count limit are read", Mp4(Cat({ManyFreeAtoms(kMaxAtomCount - kAtomsUpToCover),
-                                                          Bytes(MoovWithItems(kCovr))})),
-         true, kPicture},
-        {"atoms past the count limit are not read", Mp4(Cat({ManyFreeAtoms(kMaxAtomCount - kAtomsUpToCover + 1),
-                                                              Bytes(MoovWithItems(kCovr))})),
-         true, std::nullopt},
+        {"atoms up to the count limit are read",
+         Mp4(Cat({ManyFreeAtoms(kMaxAtomCount - kAtomsUpToCover), Bytes(MoovWithItems(kCovr))})), true, kPicture},
+        {"atoms past the count limit are not read",
+         Mp4(Cat({ManyFreeAtoms(kMaxAtomCount - kAtomsUpToCover + 1), Bytes(MoovWithItems(kCovr))})), true,
+         std::nullopt},
     };
 }
 
@@ -139,8 +135,7 @@ TEST_P(FindCoverTest, GivesTheFirstCover) {
     EXPECT_EQ(Bytes(cover.data, cover.data + cover.size), *c.cover);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mp4, FindCoverTest, testing::ValuesIn(WalkCases()),
-                         CaseName<WalkCase>);
+INSTANTIATE_TEST_SUITE_P(Mp4, FindCoverTest, testing::ValuesIn(WalkCases()), CaseName<WalkCase>);
 
 TEST(WalkAtoms, TakesDataOnlyUnderCovr) {
     const uint32_t covrType = 0x636F7672;
