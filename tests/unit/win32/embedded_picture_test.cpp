@@ -109,6 +109,77 @@ TEST_F(EmbeddedPicture, Mp4OpensByTheChannelsOwnKindOfName)
     }
 }
 
+struct ApeItem {
+    std::string key;
+    std::string value;
+};
+
+void PutLe32(std::vector<uint8_t> &out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
+}
+
+// A file of some audio-like bytes ending in an APEv2 tag of binary items.
+std::vector<uint8_t> FileWithApeTag(const std::vector<ApeItem> &items)
+{
+    std::vector<uint8_t> file(256, 0x55);
+    std::vector<uint8_t> tag;
+    for (const ApeItem &item : items) {
+        PutLe32(tag, uint32_t(item.value.size()));
+        PutLe32(tag, 2);  // binary item
+        tag.insert(tag.end(), item.key.begin(), item.key.end());
+        tag.push_back(0);
+        tag.insert(tag.end(), item.value.begin(), item.value.end());
+    }
+    const char footer[] = "APETAGEX";
+    tag.insert(tag.end(), footer, footer + 8);
+    PutLe32(tag, 2000);
+    PutLe32(tag, uint32_t(tag.size() - 8 + 32 - 4));
+    PutLe32(tag, uint32_t(items.size()));
+    PutLe32(tag, 0);
+    tag.insert(tag.end(), 8, 0);
+    file.insert(file.end(), tag.begin(), tag.end());
+    return file;
+}
+
+TEST_F(EmbeddedPicture, ApeCoverItemRules)
+{
+    const std::string picture("\xFF\xD8picture\x00bytes", 15);
+    struct {
+        const char *what;
+        std::vector<ApeItem> items;
+        bool found;
+        std::string bytes;
+    } cases[] = {
+        {"key in capitals", {{"COVER ART (FRONT)", "a.jpg" + std::string(1, '\0') + picture}}, true, picture},
+        {"back cover passed over", {{"Cover Art (back)", "b.jpg" + std::string(1, '\0') + "back"},
+                                    {"Cover Art (front)", "f.jpg" + std::string(1, '\0') + picture}}, true, picture},
+        {"only a back cover", {{"Cover Art (back)", "b.jpg" + std::string(1, '\0') + "back"}}, false, ""},
+        {"name and its NUL only", {{"Cover Art (front)", "f.jpg" + std::string(1, '\0')}}, true, ""},
+        {"no NUL within the value", {{"Cover Art (front)", "f.jpg-without-end"}}, false, ""},
+    };
+    TempFolder temp;
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring path = temp.path + L"ape" + std::to_wstring(n++) + L".mp3";
+        ASSERT_TRUE(WriteBytes(path, FileWithApeTag(c.items)));
+        DWORD channel = Open(path);
+        ASSERT_NE(channel, 0u);
+        PictureData *found = ExtractEmbeddedPicture(channel);
+        EXPECT_EQ(found != nullptr, c.found);
+        if (found) {
+            EXPECT_EQ(GetPictureKind(found), kPictureApe);
+            EXPECT_EQ(GetPictureLength(found), c.bytes.size());
+            const char *bytes = static_cast<const char *>(GetPictureBytes(found));
+            ASSERT_NE(bytes, nullptr);
+            EXPECT_EQ(std::string(bytes, GetPictureLength(found)), c.bytes);
+        }
+        FreePictureData(found);
+        BassApi.StreamFree(channel);
+    }
+}
+
 TEST_F(EmbeddedPicture, NothingWithoutAChannelOrAPicture)
 {
     EXPECT_EQ(ExtractEmbeddedPicture(0), nullptr);
