@@ -32,21 +32,7 @@ std::wstring AlbumFolder(const wchar_t *folderName, std::initializer_list<Pictur
     std::wstring folder = TempFolder(folderName);
     for (const Picture &p : pictures)
         EXPECT_TRUE(WriteSolidPicture(folder + L"\\" + p.name, width, height, p.colour, Mime(p.name)));
-    std::wstring track = folder + L"\\01 track.mp3";
-    HANDLE file = CreateFileW(track.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written;
-    WriteFile(file, "not audio", 9, &written, nullptr);
-    CloseHandle(file);
-    return track;
-}
-
-COLORREF ArtCentre()
-{
-    HWND view = ArtViewWindow();
-    RepaintNow(view);
-    RECT client;
-    GetClientRect(view, &client);
-    return ScreenPixel(view, client.right / 2, client.bottom / 2);
+    return WriteTrackFile(folder + L"\\01 track.mp3");
 }
 
 class AlbumArt : public testing::Test {

@@ -202,6 +202,24 @@ bool WriteSolidPicture(const std::wstring &path, int width, int height, COLORREF
     return saved;
 }
 
+std::wstring WriteTrackFile(const std::wstring &path)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written;
+    WriteFile(file, "not audio", 9, &written, nullptr);
+    CloseHandle(file);
+    return path;
+}
+
+COLORREF ArtCentre()
+{
+    HWND view = ArtViewWindow();
+    RepaintNow(view);
+    RECT client;
+    GetClientRect(view, &client);
+    return ScreenPixel(view, client.right / 2, client.bottom / 2);
+}
+
 HostTrack TrackAt(const std::wstring &path, int lengthSeconds)
 {
     HostTrack track;

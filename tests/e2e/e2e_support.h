@@ -43,6 +43,10 @@ void RepaintNow(HWND window);
 
 // A solid-colour picture file made with GDI+ ("image/jpeg" or "image/png").
 bool WriteSolidPicture(const std::wstring &path, int width, int height, COLORREF colour, const wchar_t *mime);
+// A small file the bass.dll stand-in opens as a channel without tags; answers path.
+std::wstring WriteTrackFile(const std::wstring &path);
+// The colour at the middle of the album-art view, after it has repainted.
+COLORREF ArtCentre();
 // Plays one track of path through the host, with the given texts.
 HostTrack TrackAt(const std::wstring &path, int lengthSeconds = 180);
 void PlayTracks(const std::vector<HostTrack> &tracks, int index = 0);

@@ -57,7 +57,7 @@ const wchar_t *LabelShown(HWND view)
     return shown;
 }
 
-COLORREF ArtCentre(HWND view)
+COLORREF ArtBelowLabel(HWND view)
 {
     RECT client;
     GetClientRect(view, &client);
@@ -103,7 +103,7 @@ TEST_F(EmbeddedArt, RealWritersPictureAndLabel)
         PlayTracks({TrackAt(FixtureTrack(c.fixture, L"embedded"))});
         HWND view = ArtViewWindow();
         RepaintNow(view);
-        EXPECT_TRUE(NearColour(ArtCentre(view), c.colour, 24)) << std::hex << ArtCentre(view);
+        EXPECT_TRUE(NearColour(ArtBelowLabel(view), c.colour, 24)) << std::hex << ArtBelowLabel(view);
         EXPECT_EQ(ScreenPixel(view, 5, 5), kLabelBlue);
         const wchar_t *label = LabelShown(view);
         EXPECT_TRUE(label && wcscmp(label, c.label) == 0);
@@ -119,7 +119,7 @@ TEST_F(EmbeddedArt, FlacPictureBeatsFolderJpg)
     PlayTracks({TrackAt(track)});
     HWND view = ArtViewWindow();
     RepaintNow(view);
-    EXPECT_TRUE(NearColour(ArtCentre(view), RGB(128, 128, 128), 24));
+    EXPECT_TRUE(NearColour(ArtBelowLabel(view), RGB(128, 128, 128), 24));
     EXPECT_EQ(ScreenPixel(view, 5, 5), kLabelBlue);
 }
 
@@ -134,7 +134,7 @@ TEST_F(EmbeddedArt, NoChannelNoEmbeddedPicture)
     PlayTracks({withoutRecord});
     HWND view = ArtViewWindow();
     RepaintNow(view);
-    EXPECT_EQ(ArtCentre(view), RGB(0, 255, 0));
+    EXPECT_EQ(ArtBelowLabel(view), RGB(0, 255, 0));
     EXPECT_EQ(ScreenPixel(view, 5, 5), RGB(255, 0, 0)) << "the folder file's red square";
     const wchar_t *label = LabelShown(view);
     EXPECT_TRUE(label && wcscmp(label, L"file") == 0);

@@ -17,21 +17,7 @@ std::wstring FolderWithPicture(const wchar_t *name)
 {
     std::wstring folder = TempFolder(name);
     EXPECT_TRUE(WriteSolidPicture(folder + L"\\folder.png", 40, 40, RGB(0, 0, 255), L"image/png"));
-    std::wstring track = folder + L"\\track.mp3";
-    HANDLE file = CreateFileW(track.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written;
-    WriteFile(file, "not audio", 9, &written, nullptr);
-    CloseHandle(file);
-    return track;
-}
-
-COLORREF ArtCentre()
-{
-    HWND view = ArtViewWindow();
-    RepaintNow(view);
-    RECT client;
-    GetClientRect(view, &client);
-    return ScreenPixel(view, client.right / 2, client.bottom / 2);
+    return WriteTrackFile(folder + L"\\track.mp3");
 }
 
 LRESULT SeekBarPos() { return SendMessageW(BarTrackbar(0), TBM_GETPOS, 0, 0); }
