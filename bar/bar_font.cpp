@@ -2,6 +2,8 @@
 
 #include <wchar.h>
 
+#include "bar/bar_state.h"
+
 const int kPointsPerInch = 72;
 const int kNormalWeight = 400;
 const int kWeightStep = 300;
@@ -18,4 +20,11 @@ HFONT CreateBarFont(const BarSettings &settings)
     HFONT created = CreateFontIndirectW(&font);
     ReleaseDC(nullptr, screen);
     return created;
+}
+
+void ReleaseBarFont()
+{
+    if (BarFont && BarFontOwned) DeleteObject(BarFont);
+    BarFont = nullptr;
+    BarFontOwned = 0;
 }

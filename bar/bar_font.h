@@ -6,3 +6,5 @@
 
 // The caller owns the font. Only used when a face name is configured.
 HFONT CreateBarFont(const BarSettings &settings);
+// Deletes BarFont when the bar made it; a borrowed host font is only forgotten.
+void ReleaseBarFont();

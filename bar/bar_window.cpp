@@ -7,6 +7,7 @@
 #include "art/zip/unzip_api.h"
 #include "bar/bar_commands.h"
 #include "bar/bar_font.h"
+#include "bar/bar_mouse.h"
 #include "bar/bar_paint.h"
 #include "bar/host_control_hooks.h"
 #include "bar/settings.h"
@@ -98,9 +99,7 @@ static LRESULT OnCreate(HWND bar, const CREATESTRUCTW *create)
 static LRESULT OnDestroy()
 {
     SaveBarSettings();
-    if (BarFont && BarFontOwned) DeleteObject(BarFont);
-    BarFont = nullptr;
-    BarFontOwned = 0;
+    ReleaseBarFont();
     return 0;
 }
 
@@ -136,8 +135,18 @@ LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return OnSize(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
     case WM_PAINT:
         return OnBarPaint(window);
+    case WM_NOTIFY:
+        return OnTrackbarNotify(window, wParam, lParam);
     case WM_COMMAND:
         return OnBarCommand(window, LOWORD(wParam));
+    case WM_LBUTTONDOWN:
+        return OnBarLeftButtonDown();
+    case WM_LBUTTONDBLCLK:
+        return OnBarDoubleClick();
+    case WM_RBUTTONUP:
+        return OnBarRightButtonUp(window, wParam, lParam);
+    case WM_MOUSEWHEEL:
+        return OnBarMouseWheel(window, wParam, lParam);
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -1,5 +1,11 @@
 #include "bar/host_control_hooks.h"
 
+#include <commctrl.h>
+
+#include "bar/bar_font.h"
+#include "bar/bar_state.h"
+#include "plugin/playback_position.h"
+#include "plugin/plugin_state.h"
 #include "plugin/subclass.h"
 
 static WNDPROC PrevHostVolumeBarProc;
@@ -15,12 +21,36 @@ void InstallHostFontHook(HWND hostFontWindow)
     InstallSubclass(hostFontWindow, HostFontWindowProc, &PrevHostFontWindowProc);
 }
 
+// Posted, not sent: the host's control takes the new position first.
+static void MirrorHostVolume(LPARAM position)
+{
+    LPARAM clamped = position < 0 ? 0 : position > LPARAM(kPositionScale) ? LPARAM(kPositionScale) : position;
+    PostMessageW(VolumeBar, TBM_SETPOS, TRUE, clamped);
+    InvalidateRect(BarWindow, nullptr, TRUE);
+}
+
 LRESULT CALLBACK HostVolumeBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == TBM_SETPOS) MirrorHostVolume(lParam);
     return CallWindowProcW(PrevHostVolumeBarProc, window, message, wParam, lParam);
+}
+
+// A host font is borrowed; the system's icon-title font, taken when the host drops its own, is ours.
+static void FollowHostFont(HFONT hostFont)
+{
+    ReleaseBarFont();
+    if (hostFont) {
+        BarFont = hostFont;
+        return;
+    }
+    LOGFONTW iconTitle = {};
+    if (!SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof iconTitle, &iconTitle, 0)) return;
+    BarFont = CreateFontIndirectW(&iconTitle);
+    BarFontOwned = BarFont != nullptr;
 }
 
 LRESULT CALLBACK HostFontWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SETFONT) FollowHostFont(reinterpret_cast<HFONT>(wParam));
     return CallWindowProcW(PrevHostFontWindowProc, window, message, wParam, lParam);
 }

@@ -18,3 +18,8 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     WNDPROC previous = window == HookedVolumeBar ? PrevVolumeBarProc : PrevSeekBarProc;
     return CallWindowProcW(previous, window, message, wParam, lParam);
 }
+
+LRESULT OnTrackbarNotify(HWND bar, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(bar, WM_NOTIFY, wParam, lParam);
+}

@@ -1,0 +1,59 @@
+#include "bar/bar_mouse.h"
+
+#include "bar/bar_commands.h"
+#include "bar/bar_state.h"
+#include "plugin/plugin_state.h"
+#include "resources/resource_ids.h"
+
+static POINT PointOf(LPARAM lParam)
+{
+    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+static bool IsTextRow(int area)
+{
+    return area >= kHitTextLine1 && area <= kHitTextLine3;
+}
+
+int HitTestBar(POINT point)
+{
+    return HitTestLayout(LayoutAreas, point.x, point.y);
+}
+
+// The system then moves the host window with the mouse, as if its caption had been pressed.
+LRESULT OnBarLeftButtonDown()
+{
+    SendMessageW(HostWindow, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    return 0;
+}
+
+LRESULT OnBarDoubleClick()
+{
+    ShowWindow(HostWindow, IsZoomed(HostWindow) ? SW_RESTORE : SW_MAXIMIZE);
+    return 0;
+}
+
+LRESULT OnBarRightButtonUp(HWND bar, WPARAM wParam, LPARAM lParam)
+{
+    if (IsTextRow(HitTestBar(PointOf(lParam))))
+        ShowBarMenu(bar);
+    else
+        SendMessageW(HostRebar, WM_RBUTTONUP, wParam, lParam);
+    return 0;
+}
+
+LRESULT OnBarMouseWheel(HWND bar, WPARAM wParam, LPARAM lParam)
+{
+    POINT point = PointOf(lParam);
+    ScreenToClient(bar, &point);
+    int area = HitTestBar(point);
+    if (IsTextRow(area) && (LOWORD(wParam) & MK_CONTROL)) {
+        UINT command = GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? ID_SIZE_GROW : ID_SIZE_SHRINK;
+        SendMessageW(bar, WM_COMMAND, command, 0);
+    }
+    if (area == kHitVolumeText)
+        SendMessageW(VolumeBar, WM_MOUSEWHEEL, wParam, lParam);
+    else if (area == kHitTimeText)
+        SendMessageW(SeekBar, WM_MOUSEWHEEL, wParam, lParam);
+    return 0;
+}

@@ -1,0 +1,13 @@
+// The mouse on the bar's own surface: drag and maximise the host window, the
+// context menu over the text rows, and the wheel over the texts.
+#pragma once
+#include <windows.h>
+
+#include "bar/bar_layout.h"
+
+// Which layout area holds the point (bar client coordinates), else kHitNone.
+int HitTestBar(POINT point);
+LRESULT OnBarLeftButtonDown();
+LRESULT OnBarDoubleClick();
+LRESULT OnBarRightButtonUp(HWND bar, WPARAM wParam, LPARAM lParam);
+LRESULT OnBarMouseWheel(HWND bar, WPARAM wParam, LPARAM lParam);
