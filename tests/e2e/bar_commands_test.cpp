@@ -104,6 +104,7 @@ MenuMarks OpenMenu()
 {
     Marks = MenuMarks{};
     UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadMenuTimer);
+    ParkCursorAwayFromHost();
     SendMessageW(ArtViewWindow(), WM_RBUTTONUP, 0, 0);
     KillTimer(nullptr, timer);
     return Marks;

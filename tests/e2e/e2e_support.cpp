@@ -165,6 +165,13 @@ COLORREF ScreenPixel(HWND window, int x, int y)
     return colour;
 }
 
+void ParkCursorAwayFromHost()
+{
+    RECT host;
+    GetWindowRect(HostMainWindow(), &host);
+    SetCursorPos(host.right + 20, host.bottom + 20);
+}
+
 static bool EncoderFor(const wchar_t *mime, CLSID *clsid)
 {
     UINT count = 0, size = 0;

@@ -41,6 +41,9 @@ RECT ChildRect(HWND child, HWND parent);
 COLORREF ScreenPixel(HWND window, int x, int y);
 void RepaintNow(HWND window);
 
+// Menus open at the cursor, and under Xvfb a closed one lingers on screen for a while:
+// park the cursor where a menu covers nothing of the host window.
+void ParkCursorAwayFromHost();
 // A solid-colour picture file made with GDI+ ("image/jpeg" or "image/png").
 bool WriteSolidPicture(const std::wstring &path, int width, int height, COLORREF colour, const wchar_t *mime);
 // A small file the bass.dll stand-in opens as a channel without tags; answers path.

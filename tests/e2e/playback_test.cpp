@@ -202,6 +202,10 @@ TEST_F(Playback, MouseOnTheArtReachesTheBar)
     ASSERT_EQ(BarSpyMessages.size(), 1u);
     EXPECT_EQ(BarSpyMessages[0].first, static_cast<UINT>(WM_LBUTTONDBLCLK));
     EXPECT_EQ(BarSpyDoubleClickPoint, MAKELPARAM(5, 7));
+    EXPECT_TRUE(IsZoomed(HostMainWindow())) << "a double click on the bar maximises the host";
+    SendMessageW(ArtViewWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 7));
+    HostPump(30);
+    EXPECT_FALSE(IsZoomed(HostMainWindow())) << "and a second one restores it";
     SetWindowLongPtrW(bar, GWLP_WNDPROC, LONG_PTR(BarSpyPrevious));
 }
 
@@ -219,6 +223,7 @@ TEST_F(Playback, RightReleaseOnTheArtOpensTheBarMenu)
 {
     MenuOpened = false;
     UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseMenuTimer);
+    ParkCursorAwayFromHost();
     SendMessageW(ArtViewWindow(), WM_RBUTTONUP, 0, MAKELPARAM(20, 20));
     KillTimer(nullptr, timer);
     EXPECT_TRUE(MenuOpened);
