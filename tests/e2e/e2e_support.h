@@ -40,6 +40,13 @@ RECT ChildRect(HWND child, HWND parent);
 // The colour on screen at a client point of window, after it has painted.
 COLORREF ScreenPixel(HWND window, int x, int y);
 void RepaintNow(HWND window);
+// The client area of window as it stands on screen, read in one copy.
+struct ScreenImage {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+ScreenImage CaptureClient(HWND window);
 
 // Menus open at the cursor, and under Xvfb a closed one lingers on screen for a while:
 // park the cursor where a menu covers nothing of the host window.
