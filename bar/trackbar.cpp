@@ -1,25 +1,181 @@
 #include "bar/trackbar.h"
 
+#include <commctrl.h>
+
+#include "art/resolver.h"
+#include "bar/bar_state.h"
+#include "bar/gdi_scope.h"
+#include "bar/settings.h"
+#include "bar/trackbar_position.h"
+#include "plugin/bass_api.h"
+#include "plugin/host_query.h"
+#include "plugin/plugin_state.h"
 #include "plugin/subclass.h"
 
-static HWND HookedVolumeBar;
+const wchar_t kExStyleProperty[] = L"VarnuBarTrackbarExStyle";
+const INT_PTR kWedgeChannelBit = 1;
+
 static WNDPROC PrevVolumeBarProc;
 static WNDPROC PrevSeekBarProc;
 
 void InstallTrackbarHooks(HWND volumeBar, HWND seekBar)
 {
-    HookedVolumeBar = volumeBar;
     InstallSubclass(volumeBar, TrackbarProc, &PrevVolumeBarProc);
     InstallSubclass(seekBar, TrackbarProc, &PrevSeekBarProc);
 }
 
+static bool IsBarTrackbar(HWND window)
+{
+    return window && (window == VolumeBar || window == SeekBar);
+}
+
+static RECT TrackbarRect(HWND trackbar, UINT message)
+{
+    RECT r = {};
+    SendMessageW(trackbar, message, 0, reinterpret_cast<LPARAM>(&r));
+    return r;
+}
+
+static void EndDrag()
+{
+    ReleaseCapture();
+    SeekDragging = 0;
+}
+
+static void FollowPointer(HWND trackbar, LPARAM lParam)
+{
+    RECT channel = TrackbarRect(trackbar, TBM_GETCHANNELRECT);
+    RECT thumb = TrackbarRect(trackbar, TBM_GETTHUMBRECT);
+    int32_t position;
+    if (!PositionFromPointer(static_cast<short>(LOWORD(lParam)), channel.left, channel.right,
+                             thumb.right - thumb.left, &position))
+        return;
+    SendMessageW(trackbar, TBM_SETPOS, TRUE, position);
+    HWND capture = GetCapture();
+    if (capture == VolumeBar)
+        SendMessageW(HostWindowQuery(HostWindow, kWindowVolumeBar), TBM_SETPOS, TRUE, position);
+    else if (capture == SeekBar)
+        InvalidateRect(BarWindow, nullptr, TRUE);
+}
+
+static void SeekToThumb()
+{
+    uint32_t position = static_cast<uint32_t>(SendMessageW(SeekBar, TBM_GETPOS, 0, 0));
+    const StreamWindow &window = CurrentTrack.streamWindow;
+    uint64_t byte;
+    if (!CurrentTrack.channel || !BassApi.ChannelSetPosition) return;
+    if (!SeekTargetByte(position, window.start, window.length, &byte)) return;
+    BassApi.ChannelSetPosition(CurrentTrack.channel, byte, kBassPosByte);
+}
+
+static LRESULT OnLeftButtonDown(HWND trackbar, WPARAM wParam, LPARAM lParam)
+{
+    SetCapture(trackbar);
+    if (GetCapture() == SeekBar) SeekDragging = 1;
+    SendMessageW(trackbar, WM_MOUSEMOVE, wParam, lParam);
+    return 0;
+}
+
+static LRESULT OnLeftButtonUp()
+{
+    if (GetCapture() == SeekBar) SeekToThumb();
+    EndDrag();
+    return 0;
+}
+
+// The host's own controls take the wheel; the seek direction may be reversed.
+static LRESULT OnMouseWheel(HWND trackbar, WPARAM wParam, LPARAM lParam)
+{
+    if (trackbar == VolumeBar) {
+        SendMessageW(HostVolumeBar, WM_MOUSEWHEEL, wParam, lParam);
+        return 0;
+    }
+    if (Settings.seekrev) wParam = MAKEWPARAM(LOWORD(wParam), -GET_WHEEL_DELTA_WPARAM(wParam));
+    SendMessageW(HostSeekBar, WM_MOUSEWHEEL, wParam, lParam);
+    return 0;
+}
+
 LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    WNDPROC previous = window == HookedVolumeBar ? PrevVolumeBarProc : PrevSeekBarProc;
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_LBUTTONDOWN:
+        return OnLeftButtonDown(window, wParam, lParam);
+    case WM_MOUSEMOVE:
+        if (IsBarTrackbar(GetCapture())) FollowPointer(window, lParam);
+        break;
+    case WM_LBUTTONUP:
+        return OnLeftButtonUp();
+    case WM_RBUTTONUP:
+        if (!IsBarTrackbar(GetCapture())) break;
+        EndDrag();
+        return 0;
+    case WM_MBUTTONDOWN:
+        return 0;
+    case WM_MOUSEWHEEL:
+        return OnMouseWheel(window, wParam, lParam);
+    }
+    WNDPROC previous = window == VolumeBar ? PrevVolumeBarProc : PrevSeekBarProc;
     return CallWindowProcW(previous, window, message, wParam, lParam);
+}
+
+// The bar's own background as it lies behind the trackbar, so the two blend.
+static void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc)
+{
+    if (!ThemeAvailable) {
+        RECT client;
+        GetClientRect(trackbar, &client);
+        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    RECT barClient;
+    GetClientRect(bar, &barClient);
+    RECT place;
+    GetWindowRect(trackbar, &place);
+    POINT origin = {place.left, place.top};
+    ScreenToClient(bar, &origin);
+    MemoryDC memory(dc);
+    OwnedGdiObject bitmap(CreateCompatibleBitmap(dc, barClient.right, barClient.bottom));
+    if (!memory.get() || !bitmap.get()) return;
+    ScopedSelect selectBitmap(memory.get(), bitmap.get());
+    DrawThemeParentBackground(bar, memory.get(), &barClient);
+    BitBlt(dc, 0, 0, place.right - place.left, place.bottom - place.top, memory.get(), origin.x, origin.y, SRCCOPY);
+}
+
+// A right triangle on the channel's length, as high as the thumb at the right end.
+static void DrawWedgeChannel(HWND trackbar, HDC dc)
+{
+    RECT channel = TrackbarRect(trackbar, TBM_GETCHANNELRECT);
+    RECT thumb = TrackbarRect(trackbar, TBM_GETTHUMBRECT);
+    int left = channel.left, right = channel.right - 1;
+    int top = thumb.top, bottom = thumb.bottom - 1;
+    OwnedGdiObject light(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
+    OwnedGdiObject dark(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
+    if (!light.get() || !dark.get()) return;
+    ScopedSelect selectPen(dc, light.get());
+    MoveToEx(dc, left, bottom, nullptr);
+    LineTo(dc, right, bottom);
+    LineTo(dc, right, top);
+    SelectObject(dc, dark.get());
+    LineTo(dc, left, bottom);
+}
+
+static LRESULT PaintChannel(HWND bar, HWND trackbar, HDC dc)
+{
+    PaintTrackbarBackground(bar, trackbar, dc);
+    if (!(reinterpret_cast<INT_PTR>(GetPropW(trackbar, kExStyleProperty)) & kWedgeChannelBit)) return CDRF_DODEFAULT;
+    DrawWedgeChannel(trackbar, dc);
+    return CDRF_SKIPDEFAULT;
 }
 
 LRESULT OnTrackbarNotify(HWND bar, WPARAM wParam, LPARAM lParam)
 {
+    const auto *draw = reinterpret_cast<const NMCUSTOMDRAW *>(lParam);
+    if (draw && IsBarTrackbar(draw->hdr.hwndFrom) && draw->hdr.code == static_cast<UINT>(NM_CUSTOMDRAW)) {
+        if (draw->dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+        if (draw->dwDrawStage == CDDS_ITEMPREPAINT)
+            return draw->dwItemSpec == TBCD_CHANNEL ? PaintChannel(bar, draw->hdr.hwndFrom, draw->hdc) : CDRF_DODEFAULT;
+    }
     return DefWindowProcW(bar, WM_NOTIFY, wParam, lParam);
 }

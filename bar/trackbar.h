@@ -1,7 +1,11 @@
-// The bar's two trackbars: their window procedure.
+// The bar's two trackbars: a press puts the thumb under the pointer and drags
+// it, the volume bar drives the host's volume control, a dropped seek-bar thumb
+// seeks the host's channel, the wheel goes to the host's own controls; and
+// their custom draw, which shows the bar's background and the volume wedge.
 #pragma once
 #include <windows.h>
 
+// Subclasses both bars with TrackbarProc.
 void InstallTrackbarHooks(HWND volumeBar, HWND seekBar);
 LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The bar's WM_NOTIFY: the trackbars' custom draw; everything else goes to DefWindowProcW.
