@@ -4,15 +4,16 @@
 
 struct PictureName {
     const wchar_t *name;
+    const char *archivePattern;  // the same name as the archive library takes it
     int mask;
     bool wildcard;
 };
 
 static const PictureName kPictureNames[] = {
-    {L"folder.jpg", 0x0002, false},
-    {L"cover.jpg", 0x0004, false},
-    {L"*.jpg", 0x0001, true},
-    {L"folder.png", 0x0200, false},
-    {L"cover.png", 0x0400, false},
-    {L"*.png", 0x0100, true},
+    {L"folder.jpg", "folder.jpg", 0x0002, false},
+    {L"cover.jpg", "cover.jpg", 0x0004, false},
+    {L"*.jpg", "*.jpg", 0x0001, true},
+    {L"folder.png", "folder.png", 0x0200, false},
+    {L"cover.png", "cover.png", 0x0400, false},
+    {L"*.png", "*.png", 0x0100, true},
 };

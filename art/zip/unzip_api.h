@@ -1,7 +1,37 @@
-// The archive library that reads zip files for the archive picture source.
-// Owner: unzip_api.cpp. UnzipAvailable is set once while the bar is created.
+// unzip32.dll, the archive library the archive picture source reads zip files
+// through, bound at run time by name. Owners: unzip_api.cpp for UnzipApi
+// (filled by BindUnzip32, never cleared) and unzip_load.cpp for UnzipAvailable
+// (set once while the bar is created). A library the plug-in loads is never freed.
 #pragma once
+#include "art/zip/unzip_types.h"
 
+struct UnzipApiTable {
+    UnZipOpenArchiveProc OpenArchive;
+    UnZipCloseArchiveProc CloseArchive;
+    UnZipFindFirstProc FindFirst;
+    UnZipFindNextProc FindNext;
+    UnZipExtractMemProc ExtractMem;
+};
+
+extern UnzipApiTable UnzipApi;
 extern bool UnzipAvailable;
 
+const DWORD kUnzipOpenMode = 0x200;
+// The extraction's answer when the library lacks "UnZipExtractMem".
+const int kUnzipExtractMissing = 0x802B;
+
+// Binds a copy already loaded in the process, else loads one by the system's
+// search or from the host's Plugins\rux folder and binds that; sets UnzipAvailable.
 void LoadUnzip32();
+// True when a module named unzip32.dll is loaded; its five entries are then
+// looked up, each left empty where the library lacks it. Loads nothing itself.
+bool BindUnzip32();
+
+// The library's entries; an empty one answers its failure value: no archive (0),
+// 0 for the close, kUnzipNoMatch for the finds, kUnzipExtractMissing for the extraction.
+HARC UnzipOpenArchive(HWND owner, LPCSTR archivePath, DWORD mode);
+int UnzipCloseArchive(HARC archive);
+int UnzipFindFirst(HARC archive, LPCSTR wildName, INDIVIDUALINFO *info);
+int UnzipFindNext(HARC archive, INDIVIDUALINFO *info);
+int UnzipExtractMem(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD bufferSize, time_t *time,
+                    LPWORD attributes, LPDWORD bytesWritten);

@@ -2,5 +2,7 @@
 #pragma once
 #include <windows.h>
 
-// Tries the picture names enabled in flags inside archive; the winner's bytes go to ArtStream.
+// Tries the picture names enabled in flags inside archive and extracts the
+// first entry found into ArtStream. False when no enabled name yields an entry,
+// or the entry found yields no bytes (the remaining names are then not tried).
 bool LoadZipPicture(const wchar_t *archive, int flags);
