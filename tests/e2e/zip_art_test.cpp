@@ -153,7 +153,8 @@ protected:
         RemoveSettings();
     }
     // The plug-in loaded afresh with settings, the track played; the colour it shows.
-    // The host keeps the archive open while the track is in its playlist.
+    // The host keeps the archive mapped while the track is in its playlist, so a case
+    // empties the playlist before it writes the next archive.
     COLORREF ShownFor(const std::string &settings, const std::wstring &track)
     {
         UnloadPlugin();
@@ -172,10 +173,14 @@ TEST_F(ZipArt, FirstEnabledNameWithARootEntryWins)
         std::vector<Entry> entries;
         COLORREF shown;
     } cases[] = {
-        {"root cover.jpg after disc1/cover.jpg", "", {Picture("disc1/cover.jpg", kRed), Picture("cover.jpg", kGreen)}, kGreen},
-        {"root cover.jpg before disc1/cover.jpg", "", {Picture("cover.jpg", kGreen), Picture("disc1/cover.jpg", kRed)}, kGreen},
-        {"folder.jpg only in a sub-folder", "", {Picture("art/folder.jpg", kRed), Picture("cover.jpg", kGreen)}, kGreen},
-        {"folder.jpg before cover.jpg whatever the listing", "", {Picture("cover.jpg", kGreen), Picture("folder.jpg", kRed)}, kRed},
+        {"root cover.jpg after disc1/cover.jpg", "",
+         {Picture("disc1/cover.jpg", kRed), Picture("cover.jpg", kGreen)}, kGreen},
+        {"root cover.jpg before disc1/cover.jpg", "",
+         {Picture("cover.jpg", kGreen), Picture("disc1/cover.jpg", kRed)}, kGreen},
+        {"folder.jpg only in a sub-folder", "",
+         {Picture("art/folder.jpg", kRed), Picture("cover.jpg", kGreen)}, kGreen},
+        {"folder.jpg before cover.jpg whatever the listing", "",
+         {Picture("cover.jpg", kGreen), Picture("folder.jpg", kRed)}, kRed},
         {"*.jpg skips a name with a double quote", "albumartarchiveflag=1\r\n",
          {Picture("a\"b.jpg", kRed), Picture("z.jpg", kGreen)}, kGreen},
         {"*.jpg skips a sub-folder entry", "albumartarchiveflag=1\r\n",
