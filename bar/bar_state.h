@@ -7,6 +7,9 @@
 #include "bar/bar_layout.h"
 #include "plugin/host_query.h"
 
+// On each trackbar: bit 0 set draws the wedge channel (the volume bar).
+const wchar_t kTrackbarExStyleProperty[] = L"VarnuBarTrackbarExStyle";
+
 typedef HRESULT(WINAPI *DrawThemeParentBackgroundProc)(HWND, HDC, const RECT *);
 
 extern HWND ArtFrame, ArtView, VolumeBar, SeekBar;

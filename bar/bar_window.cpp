@@ -26,7 +26,6 @@ HFONT BarFont;
 int BarFontOwned;
 BarRect LayoutAreas[kHitAreaCount];
 
-const wchar_t kTrackbarExStyleProperty[] = L"VarnuBarTrackbarExStyle";
 const DWORD kArtFrameStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
 const DWORD kArtViewStyle = WS_CHILD | WS_VISIBLE | SS_NOTIFY;
 const DWORD kVolumeBarStyle = WS_CHILD | TBS_BOTH | TBS_NOTICKS | TBS_TRANSPARENTBKGND | TBS_HORZ;

@@ -12,7 +12,6 @@
 #include "plugin/plugin_state.h"
 #include "plugin/subclass.h"
 
-const wchar_t kExStyleProperty[] = L"VarnuBarTrackbarExStyle";
 const INT_PTR kWedgeChannelBit = 1;
 
 static WNDPROC PrevVolumeBarProc;
@@ -164,7 +163,7 @@ static void DrawWedgeChannel(HWND trackbar, HDC dc)
 static LRESULT PaintChannel(HWND bar, HWND trackbar, HDC dc)
 {
     PaintTrackbarBackground(bar, trackbar, dc);
-    if (!(reinterpret_cast<INT_PTR>(GetPropW(trackbar, kExStyleProperty)) & kWedgeChannelBit)) return CDRF_DODEFAULT;
+    if (!(reinterpret_cast<INT_PTR>(GetPropW(trackbar, kTrackbarExStyleProperty)) & kWedgeChannelBit)) return CDRF_DODEFAULT;
     DrawWedgeChannel(trackbar, dc);
     return CDRF_SKIPDEFAULT;
 }
