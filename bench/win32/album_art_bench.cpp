@@ -32,8 +32,8 @@ struct PaintCase {
 };
 
 const PaintCase kPaintCases[] = {
-    {L"paint-500", 500, 20},
-    {L"paint-3000", 3000, 3},
+    {L"paint-500", 500, 25},
+    {L"paint-3000", 3000, 5},
 };
 
 static uint32_t NextNoise(uint32_t *state)
@@ -127,7 +127,7 @@ static bool ViewShowsPicture(HWND view)
     return colour != kWhite && colour != CLR_INVALID;
 }
 
-// Plays a track in a folder whose folder.jpg writer has just run; false when the view stays white.
+// Plays a track from folder; false when the view then stays white, its folder.jpg not shown.
 static bool ShowFolderPicture(const std::wstring &folder)
 {
     return PlayTrackIn(folder) && ViewShowsPicture(BenchArtView());
@@ -138,31 +138,27 @@ static bool MeasureResolve(const ResolveCase &c)
     std::wstring folder = BenchFolder(c.folder);
     std::wstring picture = folder + L"\\folder.jpg";
     if (!WritePaddedJpeg(picture, c.fileBytes) || !ShowFolderPicture(folder)) return false;
-    double readTime = MicrosecondsPerRun(c.runs, [&] { ReadWholeFile(picture); });
-    double resolveTime = MicrosecondsPerRun(c.runs, [] { HostSendPluginEvent(kEventNewTrack, 0, nullptr); });
+    std::vector<double> times = MicrosecondsPerRun(c.runs, {
+        [&] { ReadWholeFile(picture); },
+        [] { HostSendPluginEvent(kEventNewTrack, 0, nullptr); },
+    });
     HostPump(kBenchSettleMs);
     char label[80];
     snprintf(label, sizeof label, "baseline: CreateFileW + ReadFile, %s", c.label);
-    PrintBaseline(label, readTime);
+    PrintBaseline(label, times[0]);
     snprintf(label, sizeof label, "resolver (event 2), %s", c.label);
-    PrintAgainstBaseline(label, resolveTime, readTime);
+    PrintAgainstBaseline(label, times[1], times[0]);
     return true;
 }
 
-// Decoding alone: GDI+ decodes the whole picture when it makes the bitmap.
-static double DecodeMicroseconds(const std::vector<BYTE> &bytes, int runs)
+// Decoding alone, from a stream of the same bytes: GDI+ decodes the whole
+// picture when it makes the bitmap.
+static void Decode(IStream *stream)
 {
-    IStream *stream = nullptr;
-    if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) != S_OK) return 0;
-    stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
-    double time = MicrosecondsPerRun(runs, [&] {
-        LARGE_INTEGER origin = {};
-        stream->Seek(origin, STREAM_SEEK_SET, nullptr);
-        Gdiplus::GpBitmap *bitmap = nullptr;
-        if (GdipCreateBitmapFromStream(stream, &bitmap) == Gdiplus::Ok) GdipDisposeImage(bitmap);
-    });
-    stream->Release();
-    return time;
+    LARGE_INTEGER origin = {};
+    stream->Seek(origin, STREAM_SEEK_SET, nullptr);
+    Gdiplus::GpBitmap *bitmap = nullptr;
+    if (GdipCreateBitmapFromStream(stream, &bitmap) == Gdiplus::Ok) GdipDisposeImage(bitmap);
 }
 
 static bool MeasurePaint(const PaintCase &c)
@@ -171,18 +167,24 @@ static bool MeasurePaint(const PaintCase &c)
     std::wstring picture = folder + L"\\folder.jpg";
     if (!WriteNoisyJpeg(picture, c.side) || !ShowFolderPicture(folder)) return false;
     std::vector<BYTE> bytes = ReadWholeFile(picture);
+    IStream *stream = nullptr;
+    if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) != S_OK) return false;
+    stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
     HWND view = BenchArtView();
-    double decodeTime = DecodeMicroseconds(bytes, c.runs);
-    double paintTime = MicrosecondsPerRun(c.runs, [&] {
-        InvalidateRect(view, nullptr, TRUE);
-        UpdateWindow(view);
+    std::vector<double> times = MicrosecondsPerRun(c.runs, {
+        [&] { Decode(stream); },
+        [&] {
+            InvalidateRect(view, nullptr, TRUE);
+            UpdateWindow(view);
+        },
     });
+    stream->Release();
     char label[80];
     snprintf(label, sizeof label, "baseline: decode only, %dx%d, %u KB", c.side, c.side,
              unsigned(bytes.size() / 1024));
-    PrintBaseline(label, decodeTime / 1000);
+    PrintBaseline(label, times[0] / 1000);
     snprintf(label, sizeof label, "view paint: decode and draw, %dx%d", c.side, c.side);
-    PrintAgainstBaseline(label, paintTime / 1000, decodeTime / 1000);
+    PrintAgainstBaseline(label, times[1] / 1000, times[0] / 1000);
     return true;
 }
 

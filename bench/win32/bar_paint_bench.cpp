@@ -73,42 +73,41 @@ static bool TimerInvalidatesBar(HWND bar)
 
 typedef HRESULT(WINAPI *DrawThemeParentBackgroundProc)(HWND, HDC, const RECT *);
 
-// What the parent's themed background alone costs the bar, drawn into a memory DC;
-// 0 without uxtheme, where the bar fills its background itself.
-static double ParentBackgroundMicroseconds(HWND bar, const RECT &client)
+// Null without uxtheme, where the bar fills its background itself.
+static DrawThemeParentBackgroundProc FindDrawThemeParentBackground()
 {
     HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
-    auto drawParent = uxtheme ? reinterpret_cast<DrawThemeParentBackgroundProc>(
-                                    GetProcAddress(uxtheme, "DrawThemeParentBackground"))
-                              : nullptr;
-    if (!drawParent) return 0;
-    HDC memory = CreateCompatibleDC(BlitSource);
-    HBITMAP bitmap = CreateCompatibleBitmap(BlitSource, client.right, client.bottom);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    double time = MicrosecondsPerRun(kPaintRuns / 10, [&] { drawParent(bar, memory, &client); });
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    return time;
+    return uxtheme ? reinterpret_cast<DrawThemeParentBackgroundProc>(
+                         GetProcAddress(uxtheme, "DrawThemeParentBackground"))
+                   : nullptr;
 }
 
 static void MeasurePaints(HWND bar, HWND blit)
 {
     RECT client;
     GetClientRect(bar, &client);
-    double parentTime = ParentBackgroundMicroseconds(bar, client);
-    double blitTime = MicrosecondsPerRun(kPaintRuns, [&] { RepaintByInvalidate(blit); });
-    HostPump(kBenchSettleMs);
-    double barTime = MicrosecondsPerRun(kPaintRuns, [&] { RepaintByInvalidate(bar); });
-    HostPump(kBenchSettleMs);
-    double timerTime = MicrosecondsPerRun(kPaintRuns, [&] { RepaintByTimer(bar); });
+    // What the parent's themed background alone costs the bar, drawn into a memory DC.
+    DrawThemeParentBackgroundProc drawParent = FindDrawThemeParentBackground();
+    HDC memory = CreateCompatibleDC(BlitSource);
+    HBITMAP bitmap = CreateCompatibleBitmap(BlitSource, client.right, client.bottom);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    std::vector<std::function<void()>> contenders = {
+        [&] { RepaintByInvalidate(blit); },
+        [&] { RepaintByInvalidate(bar); },
+        [&] { RepaintByTimer(bar); },
+    };
+    if (drawParent) contenders.push_back([&] { drawParent(bar, memory, &client); });
+    std::vector<double> times = MicrosecondsPerRun(kPaintRuns, contenders);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
     HostPump(kBenchSettleMs);
     printf("bar repaint, %dx%d, %d paints each, microseconds per paint\n", int(client.right), int(client.bottom),
            kPaintRuns);
-    PrintBaseline("baseline: BitBlt in WM_PAINT (InvalidateRect+Update)", blitTime);
-    PrintAgainstBaseline("bar: InvalidateRect + UpdateWindow", barTime, blitTime);
-    PrintAgainstBaseline("bar: host timer 200 + UpdateWindow", timerTime, blitTime);
-    if (parentTime > 0) PrintAgainstBaseline("  of it: DrawThemeParentBackground into memory", parentTime, blitTime);
+    PrintBaseline("baseline: BitBlt in WM_PAINT (InvalidateRect+Update)", times[0]);
+    PrintAgainstBaseline("bar: InvalidateRect + UpdateWindow", times[1], times[0]);
+    PrintAgainstBaseline("bar: host timer 200 + UpdateWindow", times[2], times[0]);
+    if (drawParent) PrintAgainstBaseline("  of it: DrawThemeParentBackground into memory", times[3], times[0]);
 }
 
 // Wine 8's GetGuiResources is a stub that answers 0. Its GDI handles are indices

@@ -8,7 +8,9 @@
 #include <shlwapi.h>
 #include <stdio.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 
@@ -25,14 +27,25 @@ inline double NowMicroseconds()
     return 1e6 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Microseconds per call of run, after a tenth as many calls to warm caches up.
-template <class Run>
-double MicrosecondsPerRun(int runs, Run run)
+const int kBenchRounds = 10;
+
+// Microseconds per call of each contender. After one warm-up call each, they take
+// turns in rounds, so that a change in the rest of the machine's load meets all
+// of them alike, and each one's fastest round counts as its least disturbed.
+inline std::vector<double> MicrosecondsPerRun(int runs, const std::vector<std::function<void()>> &contenders)
 {
-    for (int i = 0; i < runs / 10 + 1; ++i) run();
-    double start = NowMicroseconds();
-    for (int i = 0; i < runs; ++i) run();
-    return (NowMicroseconds() - start) / runs;
+    for (const auto &run : contenders) run();
+    int rounds = runs < kBenchRounds ? runs : kBenchRounds;
+    int perRound = runs / rounds;
+    std::vector<double> fastest(contenders.size(), 0);
+    for (int round = 0; round < rounds; ++round)
+        for (size_t c = 0; c < contenders.size(); ++c) {
+            double start = NowMicroseconds();
+            for (int i = 0; i < perRound; ++i) contenders[c]();
+            double perRun = (NowMicroseconds() - start) / perRound;
+            if (round == 0 || perRun < fastest[c]) fastest[c] = perRun;
+        }
+    return fastest;
 }
 
 inline void PrintAgainstBaseline(const char *what, double value, double baseline)
