@@ -125,24 +125,10 @@ TEST_F(BarMouse, RightClickOutsideTheTextRowsGoesToTheRebar)
     }
 }
 
-bool MenuOpened;
-void CALLBACK CloseMenuTimer(HWND, UINT, UINT_PTR id, DWORD)
-{
-    if (!FindWindowW(L"#32768", nullptr)) return;
-    MenuOpened = true;
-    KillTimer(nullptr, id);
-    EndMenu();
-}
-
 TEST_F(BarMouse, RightClickOverATextRowOpensTheMenu)
 {
     Spy::On(HostRebar(), WM_RBUTTONUP, true);
-    MenuOpened = false;
-    ParkCursorAwayFromHost();
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseMenuTimer);
-    SendMessageW(bar_, WM_RBUTTONUP, 0, MAKELPARAM(200, 45));
-    KillTimer(nullptr, timer);
-    EXPECT_TRUE(MenuOpened);
+    EXPECT_TRUE(MessageOpensMenu(bar_, WM_RBUTTONUP, 0, MAKELPARAM(200, 45)));
     EXPECT_TRUE(Spy::seen.empty());
 }
 

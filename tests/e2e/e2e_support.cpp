@@ -206,6 +206,27 @@ ScreenImage CaptureClient(HWND window)
     return image;
 }
 
+static bool MenuOpened;
+
+// Runs inside the menu's modal loop: closes the first menu that opens.
+static void CALLBACK CloseMenuTimer(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (!FindWindowW(L"#32768", nullptr)) return;
+    MenuOpened = true;
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+
+bool MessageOpensMenu(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MenuOpened = false;
+    ParkCursorAwayFromHost();
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseMenuTimer);
+    SendMessageW(window, message, wParam, lParam);
+    KillTimer(nullptr, timer);
+    return MenuOpened;
+}
+
 static bool EncoderFor(const wchar_t *mime, CLSID *clsid)
 {
     UINT count = 0, size = 0;

@@ -51,6 +51,8 @@ ScreenImage CaptureClient(HWND window);
 // Menus open at the cursor, and under Xvfb a closed one lingers on screen for a while:
 // park the cursor where a menu covers nothing of the host window.
 void ParkCursorAwayFromHost();
+// Sends the message with the cursor parked; true when a pop-up menu opened (it is closed again).
+bool MessageOpensMenu(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // A solid-colour picture file made with GDI+ ("image/jpeg" or "image/png").
 bool WriteSolidPicture(const std::wstring &path, int width, int height, COLORREF colour, const wchar_t *mime);
 // A small file the bass.dll stand-in opens as a channel without tags; answers path.

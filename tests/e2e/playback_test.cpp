@@ -209,24 +209,9 @@ TEST_F(Playback, MouseOnTheArtReachesTheBar)
     SetWindowLongPtrW(bar, GWLP_WNDPROC, LONG_PTR(BarSpyPrevious));
 }
 
-// Closes the first context menu that opens and notes that it did.
-bool MenuOpened;
-void CALLBACK CloseMenuTimer(HWND, UINT, UINT_PTR id, DWORD)
-{
-    if (!FindWindowW(L"#32768", nullptr)) return;
-    MenuOpened = true;
-    KillTimer(nullptr, id);
-    EndMenu();
-}
-
 TEST_F(Playback, RightReleaseOnTheArtOpensTheBarMenu)
 {
-    MenuOpened = false;
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseMenuTimer);
-    ParkCursorAwayFromHost();
-    SendMessageW(ArtViewWindow(), WM_RBUTTONUP, 0, MAKELPARAM(20, 20));
-    KillTimer(nullptr, timer);
-    EXPECT_TRUE(MenuOpened);
+    EXPECT_TRUE(MessageOpensMenu(ArtViewWindow(), WM_RBUTTONUP, 0, MAKELPARAM(20, 20)));
 }
 
 }  // namespace
