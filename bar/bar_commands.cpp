@@ -4,6 +4,7 @@
 
 #include "bar/bar_state.h"
 #include "bar/settings.h"
+#include "plugin/band.h"
 #include "plugin/plugin_state.h"
 #include "resources/resource_ids.h"
 
@@ -22,11 +23,8 @@ static const BandSizeCommand kBandSizes[] = {
 
 static void ApplyBandHeight()
 {
-    UINT index = static_cast<UINT>(SendMessageW(HostRebar, RB_IDTOINDEX, BandId, 0));
-    REBARBANDINFOW band = {};
-    band.cbSize = REBARBANDINFOW_V6_SIZE;
-    band.fMask = RBBIM_CHILDSIZE;
-    SendMessageW(HostRebar, RB_GETBANDINFOW, index, reinterpret_cast<LPARAM>(&band));
+    REBARBANDINFOW band;
+    UINT index = ReadBand(HostRebar, RBBIM_CHILDSIZE, &band);
     band.cxMinChild = Settings.bandheight;
     band.cyMinChild = Settings.bandheight;
     SendMessageW(HostRebar, RB_SETBANDINFOW, index, reinterpret_cast<LPARAM>(&band));

@@ -32,8 +32,7 @@ void InsertBandMenuItem(HWND host, int bandStyle)
     if (!(bandStyle & RBBS_HIDDEN)) CheckBandMenuItem(menu, true);
 }
 
-// Reads the band's record with the given mask; answers its index in the rebar.
-static UINT ReadBand(HWND rebar, UINT mask, REBARBANDINFOW *band)
+UINT ReadBand(HWND rebar, UINT mask, REBARBANDINFOW *band)
 {
     UINT index = static_cast<UINT>(SendMessageW(rebar, RB_IDTOINDEX, BandId, 0));
     memset(band, 0, kBandInfoSize);
