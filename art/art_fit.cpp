@@ -1,5 +1,7 @@
 #include "art/art_fit.h"
 
+#include "art/art_source.h"
+
 ArtPlacement FitPicture(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight)
 {
     ArtPlacement placement;
@@ -31,13 +33,13 @@ SourceLabel SourceLabelFor(uint32_t artSource)
         {L"apic mp4", kLabelBlue},
         {L"apic apetag", kLabelBlue},
     };
-    switch (artSource & 0xFF) {
-    case 1:
+    switch (artSource & kArtSourceMask) {
+    case kArtSourceFolder:
         return {L"file", kLabelRed};
-    case 2:
+    case kArtSourceZip:
         return {L"zip", kLabelGreen};
-    case 3: {
-        uint32_t kind = (artSource >> 8) & 0xFF;
+    case kArtSourceEmbedded: {
+        uint32_t kind = (artSource >> kArtSourceKindShift) & kArtSourceMask;
         return kind < sizeof(kEmbedded) / sizeof(kEmbedded[0]) ? kEmbedded[kind] : kEmbedded[0];
     }
     }

@@ -5,6 +5,7 @@ DWORD ArtSource;
 
 bool FillArtStream(const void *bytes, DWORD count)
 {
+    ReleaseArtStream();
     if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &ArtStream))) {
         ArtStream = nullptr;
         return false;

@@ -5,16 +5,12 @@
 #include <windows.h>
 #include <objidl.h>
 
-enum ArtSourceCode : DWORD {
-    kArtSourceNone = 0,
-    kArtSourceFolder = 1,
-    kArtSourceZip = 2,
-    kArtSourceEmbedded = 3,  // + 256 × picture kind
-};
+#include "art/art_source.h"
 
 extern IStream *ArtStream;
 extern DWORD ArtSource;
 
-// A new ArtStream holding exactly count bytes; on failure ArtStream is empty.
+// A new ArtStream holding exactly count bytes, in place of any stream before it;
+// on failure ArtStream is empty.
 bool FillArtStream(const void *bytes, DWORD count);
 void ReleaseArtStream();

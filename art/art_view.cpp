@@ -4,11 +4,9 @@
 
 #include "art/art_fit.h"
 #include "art/art_stream.h"
-#include "bar/bar_commands.h"
-#include "bar/gdi_scope.h"
-#include "bar/settings.h"
-#include "plugin/plugin_state.h"
-#include "plugin/subclass.h"
+#include "common/subclass.h"
+#include "common/win32_scope.h"
+#include "plugin/link/plugin_state.h"
 #include "resources/resource_ids.h"
 
 using namespace Gdiplus::DllExports;
@@ -17,8 +15,20 @@ using Gdiplus::GpGraphics;
 using Gdiplus::GpSolidFill;
 
 const int kLabelSize = 10;
+const DWORD kArtViewStyle = WS_CHILD | WS_VISIBLE | SS_NOTIFY;
 
+HWND ArtView;
+static HWND ArtViewBar;  // the bar the view's clicks go to
+static int ArtViewDebugLabel;
 static WNDPROC PrevArtViewProc;
+
+HWND CreateArtView(HWND frame, HINSTANCE instance, int debugLabel)
+{
+    ArtViewBar = GetParent(frame);
+    ArtViewDebugLabel = debugLabel;
+    ArtView = CreateWindowExW(0, L"static", L"", kArtViewStyle, 0, 0, 0, 0, frame, nullptr, instance, nullptr);
+    return ArtView;
+}
 
 void InstallArtViewHook(HWND view)
 {
@@ -52,7 +62,7 @@ static void DrawPicture(GpGraphics *graphics, HDC dc, const RECT &client)
     if (sized && client.right > 0 && client.bottom > 0) {
         ArtPlacement at = FitPicture(client.right, client.bottom, width, height);
         GdipDrawImageRectI(graphics, bitmap, at.left, at.top, at.width, at.height);
-        if (Settings.debug) DrawSourceLabel(graphics, dc, client);
+        if (ArtViewDebugLabel) DrawSourceLabel(graphics, dc, client);
     }
     GdipDisposeImage(bitmap);
 }
@@ -80,7 +90,7 @@ static LRESULT OnPaint(HWND view, WPARAM wParam, LPARAM lParam)
 static LRESULT OnLeftButtonDown(HWND view, WPARAM wParam, LPARAM lParam)
 {
     if (wParam & MK_CONTROL)
-        SendMessageW(BarWindow, WM_COMMAND, ID_TOGGLE_MINIBAR, 0);
+        SendMessageW(ArtViewBar, WM_COMMAND, ID_TOGGLE_MINIBAR, 0);
     else
         SendMessageW(HostWindow, WM_NCLBUTTONDOWN, HTCAPTION, 0);
     return CallWindowProcW(PrevArtViewProc, view, WM_LBUTTONDOWN, wParam, lParam);
@@ -94,10 +104,10 @@ LRESULT CALLBACK ArtViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_LBUTTONDOWN:
         return OnLeftButtonDown(window, wParam, lParam);
     case WM_LBUTTONDBLCLK:
-        PostMessageW(BarWindow, WM_LBUTTONDBLCLK, wParam, lParam);
+        PostMessageW(ArtViewBar, WM_LBUTTONDBLCLK, wParam, lParam);
         return 0;
     case WM_RBUTTONUP:
-        ShowBarMenu(BarWindow);
+        SendMessageW(ArtViewBar, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), GetMessagePos());
         return 0;
     }
     return CallWindowProcW(PrevArtViewProc, window, message, wParam, lParam);

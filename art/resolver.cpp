@@ -5,24 +5,22 @@
 #include <string.h>
 #include <wchar.h>
 
+#include "art/archive_picture.h"
 #include "art/art_stream.h"
+#include "art/art_view.h"
 #include "art/picture_names.h"
 #include "art/tags/embedded_picture.h"
 #include "art/zip/unzip_api.h"
-#include "art/zip/zip_picture.h"
-#include "bar/bar_state.h"
-#include "bar/settings.h"
-#include "plugin/host_query.h"
+#include "common/picture_limit.h"
+#include "common/track_path.h"
+#include "common/win32_scope.h"
+#include "plugin/link/host_query.h"
+#include "plugin/link/plugin_state.h"
 
 TrackState CurrentTrack;
-DWORD AnnouncedChannel;
+static const HostStreamQueryTable *StreamQuery;  // null when the host gives none
 
 const int kPictureFileNameCapacity = 264;
-
-static bool IsUrl(const wchar_t *path)
-{
-    return wcsstr(path, L"://") != nullptr;
-}
 
 // Copies at most capacity - 1 characters of source, always terminated.
 static void CopyCut(wchar_t *target, const wchar_t *source, size_t capacity)
@@ -77,15 +75,15 @@ static bool TryEmbeddedPicture()
     DWORD kind = GetPictureKind(picture);
     FreePictureData(picture);
     if (kind == 0) return false;
-    ArtSource = kArtSourceEmbedded + 256 * kind;
+    ArtSource = EmbeddedArtSource(kind);
     return true;
 }
 
-static bool TryArchivePicture()
+static bool TryArchivePicture(const ArtSearch &search)
 {
-    if (!UnzipAvailable || !Settings.albumartarchive) return false;
+    if (!UnzipAvailable || !search.archive) return false;
     if (lstrcmpiW(PathFindExtensionW(CurrentTrack.filePath), L".zip") != 0) return false;
-    if (!LoadZipPicture(CurrentTrack.filePath, Settings.albumartarchiveflag)) return false;
+    if (!LoadZipPicture(CurrentTrack.filePath, search.archiveNames)) return false;
     ArtSource = kArtSourceZip;
     return true;
 }
@@ -112,11 +110,11 @@ static bool TryFolderName(const PictureName &picture)
     return LoadPictureFile(fullName);
 }
 
-static bool TryFolderPicture()
+static bool TryFolderPicture(const ArtSearch &search)
 {
-    if (!Settings.albumartfile || !CurrentTrack.folder[0]) return false;
+    if (!search.folder || !CurrentTrack.folder[0]) return false;
     for (const PictureName &picture : kPictureNames) {
-        if (!(Settings.albumartfileflag & picture.mask)) continue;
+        if (!(search.folderNames & picture.mask)) continue;
         if (!TryFolderName(picture)) continue;
         ArtSource = kArtSourceFolder;
         return true;
@@ -124,15 +122,19 @@ static bool TryFolderPicture()
     return false;
 }
 
-void ResolveAlbumArt(HWND host)
+void BindStreamQuery(HWND host)
 {
-    EnableWindow(SeekBar, HostQuery(host, kQueryLengthSeconds, 0) > 0);
+    StreamQuery = HostStreamQuery(host);
+}
+
+void ResolveAlbumArt(HWND host, const ArtSearch &search)
+{
     QueryTexts(host);
     DerivePaths();
     LookUpStreamWindow();
     ReleaseArtStream();
     ArtSource = kArtSourceNone;
-    if (!(Settings.albumartapic && TryEmbeddedPicture()) && !TryArchivePicture()) TryFolderPicture();
+    if (!(search.embedded && TryEmbeddedPicture()) && !TryArchivePicture(search)) TryFolderPicture(search);
     InvalidateRect(ArtView, nullptr, TRUE);
 }
 
@@ -146,18 +148,15 @@ void ClearTrackTexts()
 
 bool LoadPictureFile(const wchar_t *fileName)
 {
-    HANDLE file = CreateFileW(fileName, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD size = GetFileSize(file, nullptr);
-    void *buffer = HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size);
-    if (!buffer) {
-        CloseHandle(file);
-        return false;
-    }
+    OwnedHandle file(CreateFileW(fileName, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.get()) return false;
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kMaxPictureBytes) return false;
+    DWORD capacity = static_cast<DWORD>(size.QuadPart);
+    void *buffer = HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, capacity);
+    if (!buffer) return false;
     DWORD read = 0;
-    ReadFile(file, buffer, size, &read, nullptr);
-    bool filled = FillArtStream(buffer, size);
+    bool filled = ReadFile(file.get(), buffer, capacity, &read, nullptr) && FillArtStream(buffer, read);
     HeapFree(GetProcessHeap(), 0, buffer);
-    CloseHandle(file);
     return filled;
 }

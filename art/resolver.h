@@ -1,6 +1,6 @@
 // The track now playing and the choice of its album art. Owner: resolver.cpp.
 // CurrentTrack is written by each ResolveAlbumArt run (its texts are emptied
-// at a stop); AnnouncedChannel is written by the host-window hook.
+// at a stop); the host's stream-query table is bound once while the bar is made.
 #pragma once
 #include <windows.h>
 #include <stdint.h>
@@ -25,11 +25,19 @@ struct TrackState {
 };
 
 extern TrackState CurrentTrack;
-extern DWORD AnnouncedChannel;
 
+// Which picture sources are tried, and the picture names enabled for the archive and the folder.
+struct ArtSearch {
+    int embedded, archive, folder;
+    int archiveNames, folderNames;
+};
+
+// Asks the host for its stream-query table, kept for every later run; none when it gives none.
+void BindStreamQuery(HWND host);
 // Refreshes CurrentTrack from the host and puts the first picture found into ArtStream.
-void ResolveAlbumArt(HWND host);
+void ResolveAlbumArt(HWND host, const ArtSearch &search);
 // The stop: the three texts and the track path become empty.
 void ClearTrackTexts();
-// A file's bytes into ArtStream; false when it cannot be opened, read into memory or kept.
+// The bytes read from a file into ArtStream; false when it cannot be opened, is
+// larger than kMaxPictureBytes, or cannot be read into memory or kept.
 bool LoadPictureFile(const wchar_t *fileName);

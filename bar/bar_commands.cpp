@@ -2,10 +2,11 @@
 
 #include <commctrl.h>
 
+#include "art/art_view.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
-#include "plugin/band.h"
-#include "plugin/plugin_state.h"
+#include "plugin/link/band_record.h"
+#include "plugin/link/plugin_state.h"
 #include "resources/resource_ids.h"
 
 const int kBandHeightStep = 10;

@@ -5,10 +5,12 @@
 #include "art/resolver.h"
 #include "bar/bar_state.h"
 #include "bar/bar_text.h"
-#include "bar/gdi_scope.h"
 #include "bar/settings.h"
-#include "plugin/host_query.h"
-#include "plugin/plugin_state.h"
+#include "common/time_text.h"
+#include "common/win32_scope.h"
+#include "interface/position_scale.h"
+#include "plugin/link/host_query.h"
+#include "plugin/link/plugin_state.h"
 
 const UINT kTrackTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 const UINT kBarTextFormat = DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX;

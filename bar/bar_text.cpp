@@ -2,18 +2,17 @@
 
 #include <stdio.h>
 
+#include "interface/position_scale.h"
+
+// The scale's tenths are whole per cent.
+const int kScalePerPercent = kPositionScale / 100;
+
 void FormatVolumeText(int hostVolume, wchar_t *text, size_t capacity)
 {
-    swprintf(text, capacity, L"%d%%", hostVolume / 10);
-}
-
-void FormatTimeText(int elapsedSeconds, int lengthSeconds, wchar_t *text, size_t capacity)
-{
-    swprintf(text, capacity, L"%02d:%02d / %02d:%02d", elapsedSeconds / 60, elapsedSeconds % 60,
-             lengthSeconds / 60, lengthSeconds % 60);
+    swprintf(text, capacity, L"%d%%", hostVolume / kScalePerPercent);
 }
 
 int DraggedElapsedSeconds(int position, int lengthSeconds)
 {
-    return position * lengthSeconds / 1000;
+    return position * lengthSeconds / int(kPositionScale);
 }

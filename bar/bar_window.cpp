@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "art/art_view.h"
+#include "art/resolver.h"
 #include "art/zip/unzip_api.h"
 #include "bar/bar_commands.h"
 #include "bar/bar_font.h"
@@ -12,33 +13,36 @@
 #include "bar/host_control_hooks.h"
 #include "bar/settings.h"
 #include "bar/trackbar.h"
-#include "plugin/host_main_hook.h"
-#include "plugin/playback_position.h"
-#include "plugin/plugin_state.h"
+#include "common/module_entries.h"
+#include "interface/position_scale.h"
+#include "plugin/link/host_query.h"
+#include "plugin/link/plugin_state.h"
 
-HWND ArtFrame, ArtView, VolumeBar, SeekBar;
+HWND BarWindow;
+HWND ArtFrame, VolumeBar, SeekBar;
 HWND HostRebar, HostVolumeBar, HostSeekBar;
 int ThemeAvailable;
 DrawThemeParentBackgroundProc DrawThemeParentBackground;
-HostStreamQueryTable *StreamQuery;
 int SeekDragging;
 HFONT BarFont;
 int BarFontOwned;
 BarRect LayoutAreas[kHitAreaCount];
 
+static const wchar_t kBarClassName[] = L"ContainerClass";
+static const wchar_t kBarWindowName[] = L"Container";
+const DWORD kBarClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+const DWORD kBarStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 const DWORD kArtFrameStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
-const DWORD kArtViewStyle = WS_CHILD | WS_VISIBLE | SS_NOTIFY;
 const DWORD kVolumeBarStyle = WS_CHILD | TBS_BOTH | TBS_NOTICKS | TBS_TRANSPARENTBKGND | TBS_HORZ;
 const DWORD kSeekBarStyle = WS_CHILD | WS_DISABLED | TBS_NOTICKS | TBS_TRANSPARENTBKGND | TBS_HORZ | TBS_BOTTOM;
-const int kVolumeBarExStyle = 1;  // bit 0: draw the wedge channel
-const int kSeekBarExStyle = 0;
+
+static const char *const kThemeEntryNames[] = {"DrawThemeParentBackground"};
 
 static void BindTheme()
 {
+    DrawThemeParentBackground = nullptr;
     HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
-    DrawThemeParentBackground = uxtheme
-        ? reinterpret_cast<DrawThemeParentBackgroundProc>(GetProcAddress(uxtheme, "DrawThemeParentBackground"))
-        : nullptr;
+    if (uxtheme) BindModuleTable(uxtheme, kThemeEntryNames, &DrawThemeParentBackground);
     ThemeAvailable = DrawThemeParentBackground != nullptr;
 }
 
@@ -47,11 +51,11 @@ static HWND CreateChild(const wchar_t *className, DWORD exStyle, DWORD style, HW
     return CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
 }
 
-static HWND CreateTrackbar(DWORD style, int exStyleProperty, int shown, HWND parent, HINSTANCE instance)
+static HWND CreateTrackbar(DWORD style, INT_PTR exStyleProperty, int shown, HWND parent, HINSTANCE instance)
 {
     HWND trackbar = CreateChild(TRACKBAR_CLASSW, 0, style, parent, instance);
     SendMessageW(trackbar, TBM_SETRANGEMAX, FALSE, kPositionScale);
-    SetPropW(trackbar, kTrackbarExStyleProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(exStyleProperty)));
+    SetPropW(trackbar, kTrackbarExStyleProperty, reinterpret_cast<HANDLE>(exStyleProperty));
     if (shown) ShowWindow(trackbar, SW_SHOW);
     return trackbar;
 }
@@ -59,9 +63,9 @@ static HWND CreateTrackbar(DWORD style, int exStyleProperty, int shown, HWND par
 static void CreateChildren(HWND bar, HINSTANCE instance)
 {
     ArtFrame = CreateChild(WC_LISTVIEWW, WS_EX_CLIENTEDGE, kArtFrameStyle, bar, instance);
-    ArtView = CreateChild(L"static", 0, kArtViewStyle, ArtFrame, instance);
-    VolumeBar = CreateTrackbar(kVolumeBarStyle, kVolumeBarExStyle, Settings.volume, bar, instance);
-    SeekBar = CreateTrackbar(kSeekBarStyle, kSeekBarExStyle, Settings.seek, bar, instance);
+    CreateArtView(ArtFrame, instance, Settings.debug);
+    VolumeBar = CreateTrackbar(kVolumeBarStyle, kTrackbarWedgeChannel, Settings.volume, bar, instance);
+    SeekBar = CreateTrackbar(kSeekBarStyle, 0, Settings.seek, bar, instance);
 }
 
 static void PickFont(HWND hostFontWindow)
@@ -78,7 +82,7 @@ static void PickFont(HWND hostFontWindow)
 static LRESULT OnCreate(HWND bar, const CREATESTRUCTW *create)
 {
     BindTheme();
-    StreamQuery = HostStreamQuery(HostWindow);
+    BindStreamQuery(HostWindow);
     LoadUnzip32();
     HWND hostFontWindow = HostWindowQuery(HostWindow, kWindowFont);
     HostRebar = HostWindowQuery(HostWindow, kWindowRebar);
@@ -87,7 +91,6 @@ static LRESULT OnCreate(HWND bar, const CREATESTRUCTW *create)
     LoadBarSettings();
     CreateChildren(bar, create->hInstance);
     PickFont(hostFontWindow);
-    InstallHostMainHook(HostWindow);
     if (!Settings.name[0]) InstallHostFontHook(hostFontWindow);
     InstallHostVolumeHook(HostVolumeBar);
     InstallArtViewHook(ArtView);
@@ -123,6 +126,34 @@ static LRESULT OnSize(int width, int height)
     return 0;
 }
 
+// The art view hands its right click over as the bar's own context menu.
+static LRESULT OnContextMenu(HWND bar, WPARAM wParam, LPARAM lParam)
+{
+    if (reinterpret_cast<HWND>(wParam) != ArtView) return DefWindowProcW(bar, WM_CONTEXTMENU, wParam, lParam);
+    ShowBarMenu(bar);
+    return 0;
+}
+
+HWND CreateBarWindow(HWND host, HINSTANCE module)
+{
+    WNDCLASSW windowClass = {};
+    windowClass.style = kBarClassStyle;
+    windowClass.lpfnWndProc = BarWindowProc;
+    windowClass.hInstance = module;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kBarClassName;
+    RegisterClassW(&windowClass);
+    BarWindow = CreateWindowExW(0, kBarClassName, kBarWindowName, kBarStyle, 0, 0, 0, 0, host, nullptr, module, nullptr);
+    return BarWindow;
+}
+
+void DestroyBarWindow(HINSTANCE module)
+{
+    DestroyWindow(BarWindow);
+    BarWindow = nullptr;
+    UnregisterClassW(kBarClassName, module);
+}
+
 LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -146,6 +177,8 @@ LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return OnBarRightButtonUp(window, wParam, lParam);
     case WM_MOUSEWHEEL:
         return OnBarMouseWheel(window, wParam, lParam);
+    case WM_CONTEXTMENU:
+        return OnContextMenu(window, wParam, lParam);
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

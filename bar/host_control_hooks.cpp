@@ -4,9 +4,8 @@
 
 #include "bar/bar_font.h"
 #include "bar/bar_state.h"
-#include "plugin/playback_position.h"
-#include "plugin/plugin_state.h"
-#include "plugin/subclass.h"
+#include "common/subclass.h"
+#include "interface/position_scale.h"
 
 static WNDPROC PrevHostVolumeBarProc;
 static WNDPROC PrevHostFontWindowProc;

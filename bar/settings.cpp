@@ -3,7 +3,7 @@
 #include <shlwapi.h>
 #include <stdio.h>
 
-#include "plugin/plugin_state.h"
+#include "plugin/link/plugin_state.h"
 
 BarSettings Settings;
 

@@ -4,15 +4,13 @@
 
 #include "art/resolver.h"
 #include "bar/bar_state.h"
-#include "bar/gdi_scope.h"
 #include "bar/settings.h"
 #include "bar/trackbar_position.h"
-#include "plugin/bass_api.h"
-#include "plugin/host_query.h"
-#include "plugin/plugin_state.h"
-#include "plugin/subclass.h"
-
-const INT_PTR kWedgeChannelBit = 1;
+#include "common/subclass.h"
+#include "common/win32_scope.h"
+#include "plugin/link/bass_api.h"
+#include "plugin/link/host_query.h"
+#include "plugin/link/plugin_state.h"
 
 static WNDPROC PrevVolumeBarProc;
 static WNDPROC PrevSeekBarProc;
@@ -163,7 +161,7 @@ static void DrawWedgeChannel(HWND trackbar, HDC dc)
 static LRESULT PaintChannel(HWND bar, HWND trackbar, HDC dc)
 {
     PaintTrackbarBackground(bar, trackbar, dc);
-    if (!(reinterpret_cast<INT_PTR>(GetPropW(trackbar, kTrackbarExStyleProperty)) & kWedgeChannelBit)) return CDRF_DODEFAULT;
+    if (!(reinterpret_cast<INT_PTR>(GetPropW(trackbar, kTrackbarExStyleProperty)) & kTrackbarWedgeChannel)) return CDRF_DODEFAULT;
     DrawWedgeChannel(trackbar, dc);
     return CDRF_SKIPDEFAULT;
 }

@@ -1,6 +1,6 @@
 #include "bar/trackbar_position.h"
 
-#include "plugin/playback_position.h"
+#include "interface/position_scale.h"
 
 bool PositionFromPointer(int x, int channelLeft, int channelRight, int thumbWidth, int32_t *position)
 {

@@ -35,6 +35,7 @@ struct HostLog {
     int userQueries[11];         // WM_USER+2 codes 100..110 asked
 };
 
+// The interface's play states (query 104), and the host's own pause, which has art to show.
 enum HostPlayStateCode { kHostStopped = 0, kHostPlaying = 1, kHostNoTrack = 2, kHostPaused = 3 };
 
 // Window and controls; false when the window class or window cannot be made.

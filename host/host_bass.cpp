@@ -2,14 +2,16 @@
 
 #include <shlwapi.h>
 
+#include "common/module_entries.h"
+
 HostBassEntries HostBass;
 
 static HMODULE bassModule;
 
-template <typename Entry> static void Bind(Entry &entry, const char *name)
-{
-    entry = reinterpret_cast<Entry>(reinterpret_cast<void *>(GetProcAddress(bassModule, name)));
-}
+static const char *const kHostBassEntryNames[] = {
+    "BASS_StreamCreateFile",   "BASS_StreamFree",       "BASS_ChannelSetPosition",  "BASS_ChannelGetPosition",
+    "StandIn_ChannelPlay",     "StandIn_ChannelPause",  "StandIn_SetChannelLength",
+};
 
 bool HostLoadBass()
 {
@@ -26,12 +28,6 @@ bool HostLoadBass()
     bassModule = LoadLibraryW(path);
     if (!bassModule)
         return false;
-    Bind(HostBass.StreamCreateFile, "BASS_StreamCreateFile");
-    Bind(HostBass.StreamFree, "BASS_StreamFree");
-    Bind(HostBass.ChannelSetPosition, "BASS_ChannelSetPosition");
-    Bind(HostBass.ChannelGetPosition, "BASS_ChannelGetPosition");
-    Bind(HostBass.ChannelPlay, "StandIn_ChannelPlay");
-    Bind(HostBass.ChannelPause, "StandIn_ChannelPause");
-    Bind(HostBass.SetChannelLength, "StandIn_SetChannelLength");
+    BindModuleTable(bassModule, kHostBassEntryNames, &HostBass);
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include "host/bass/standin.h"
 
+// In the order of the names host_bass.cpp looks them up by.
 struct HostBassEntries {
     DWORD(WINAPI *StreamCreateFile)(BOOL mem, const void *file, QWORD offset, QWORD length, DWORD flags);
     BOOL(WINAPI *StreamFree)(DWORD handle);

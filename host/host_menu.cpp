@@ -1,6 +1,7 @@
 #include "host/host_menu.h"
 
 #include "host/host.h"
+#include "interface/host_interface.h"
 #include "host/host_playback.h"
 
 enum MenuCommand : UINT {
@@ -11,7 +12,7 @@ enum MenuCommand : UINT {
     kCommandNext,
     kCommandPrevious,
     // Plug-ins place their own items before this one.
-    kCommandAlwaysOnTop = 40175,
+    kCommandAlwaysOnTop = kHostMenuAnchorCommand,
 };
 
 enum MenuPopup { kPopupFile, kPopupPlay, kPopupView, kPopupCount };

@@ -3,22 +3,16 @@
 #include <commctrl.h>
 
 #include "host/host_bass.h"
+#include "common/track_path.h"
 #include "host/host_plugins.h"
 #include "host/host_queries.h"
 #include "host/host_window.h"
 
-static const wchar_t kNetTitleMessage[] = L"OrvuneNetRadioTitleChange";
-static const int kPerMille = 1000;
 
 static std::vector<HostTrack> playlist;
 static int currentIndex = -1;
 static int playState = kHostNoTrack;
 static DWORD channel;
-
-static bool IsUrl(const std::wstring &path)
-{
-    return path.find(L"://") != std::wstring::npos;
-}
 
 // A track inside an archive plays from the archive file itself.
 static std::wstring PhysicalFile(const std::wstring &path)
@@ -68,8 +62,8 @@ HostProgress HostReadProgress()
     progress.seconds = int(played / kStandInBytesPerSecond);
     QWORD bytes = HostTrackBytes(*track);
     if (bytes) {
-        QWORD perMille = played * kPerMille / bytes;
-        progress.perMille = perMille > QWORD(kPerMille) ? kPerMille : int(perMille);
+        QWORD perMille = played * kPositionScale / bytes;
+        progress.perMille = perMille > kPositionScale ? int(kPositionScale) : int(perMille);
     }
     return progress;
 }
@@ -79,7 +73,7 @@ void HostSeekPerMille(int perMille)
     const HostTrack *track = HostCurrentTrack();
     if (!track || perMille < 0)
         return;
-    SetChannelPosition(track->streamStart + HostTrackBytes(*track) * QWORD(perMille) / kPerMille);
+    SetChannelPosition(track->streamStart + HostTrackBytes(*track) * QWORD(perMille) / kPositionScale);
 }
 
 void HostSeekSeconds(int seconds)
@@ -100,7 +94,7 @@ static void FreeChannel()
 
 static DWORD OpenChannel(const HostTrack &track)
 {
-    if (IsUrl(track.path) || !HostBass.StreamCreateFile)
+    if (IsUrl(track.path.c_str()) || !HostBass.StreamCreateFile)
         return 0;
     std::wstring file = PhysicalFile(track.path);
     DWORD handle = HostBass.StreamCreateFile(FALSE, file.c_str(), 0, 0, kBassUnicode);
@@ -202,12 +196,12 @@ void HostSetVolume(int volume)
 
 void HostChangeNetTitle(const std::wstring &title, const std::wstring &artist)
 {
-    if (currentIndex < 0 || !IsUrl(playlist[currentIndex].path))
+    if (currentIndex < 0 || !IsUrl(playlist[currentIndex].path.c_str()))
         return;
     playlist[currentIndex].title = title;
     playlist[currentIndex].artist = artist;
     HostShowTrack(&playlist[currentIndex], currentIndex);
-    PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(kNetTitleMessage), 0, 0);
+    PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(kNetRadioTitleMessageName), 0, 0);
 }
 
 int HostPlayState()

@@ -7,24 +7,13 @@
 
 #include "host/host.h"
 
-typedef INT_PTR(WINAPI *PluginProc)(HWND host, UINT event, INT_PTR value, int *out);
-
-struct PluginInfo {
-    int reserved;
-    PluginProc proc;
-};
-
-typedef PluginInfo *(*GetPluginInfo)();
-
 struct LoadedPlugin {
     HMODULE module;
-    PluginProc proc;
+    TBPluginEventProc proc;
     UINT bandId;
 };
 
 static const UINT kFirstBandId = 1000;
-// A band description of the size the plug-ins fill.
-static const UINT kBandInfoSize = 80;
 
 static std::vector<LoadedPlugin> plugins;
 static std::vector<HMODULE> endedModules;
@@ -41,13 +30,13 @@ void HostSendEventToAll(UINT event, INT_PTR value)
         SendEvent(plugin, event, value);
 }
 
-static PluginProc FindPluginProc(HMODULE module)
+static TBPluginEventProc FindPluginProc(HMODULE module)
 {
-    GetPluginInfo getInfo = reinterpret_cast<GetPluginInfo>(
-        reinterpret_cast<void *>(GetProcAddress(module, "GetTBPluginInfo")));
+    GetTBPluginInfoProc getInfo = reinterpret_cast<GetTBPluginInfoProc>(
+        reinterpret_cast<void *>(GetProcAddress(module, kPluginInfoExport)));
     if (!getInfo)
         return nullptr;
-    const PluginInfo *info = getInfo();
+    const TBPluginInfo *info = getInfo();
     return info ? info->proc : nullptr;
 }
 

@@ -3,12 +3,7 @@
 #pragma once
 #include <windows.h>
 
-const UINT kEventStart = 0;
-const UINT kEventEnd = 1;
-const UINT kEventNewTrack = 2;
-const UINT kEventStateChange = 3;
-const UINT kEventBandId = 5;
-const UINT kEventSaveBand = 6;
+#include "interface/host_interface.h"
 
 // Sends the event to every loaded plug-in, in load order.
 void HostSendEventToAll(UINT event, INT_PTR value);

@@ -4,21 +4,10 @@
 #include "host/host_playback.h"
 #include "host/host_stream_query.h"
 
+// The log counts every query code from here to kQueryMenu.
 static const WPARAM kQueryFirst = 100;
-static const WPARAM kQueryPlayState = 104;
-static const WPARAM kQueryPosition = 105;
-static const WPARAM kQueryLength = 106;
-static const WPARAM kQueryWindow = 108;
-static const WPARAM kQueryMenu = 110;
-
-static const LPARAM kWindowFont = 102;
-static const LPARAM kWindowSeekBar = 104;
-static const LPARAM kWindowVolumeBar = 107;
-static const LPARAM kWindowRebar = 109;
-
-static const WPARAM kServiceStreamQuery = 108;
-static const WPARAM kServiceTextFirst = 204;
-static const WPARAM kServiceTextLast = 207;
+static const WPARAM kServiceTextFirst = kTextTrackPath;
+static const WPARAM kServiceTextLast = kTextLine1;
 
 static LRESULT AnswerWindow(LPARAM which)
 {
@@ -43,8 +32,8 @@ LRESULT HostAnswerQuery(WPARAM code, LPARAM arg)
         HostActivity.userQueries[code - kQueryFirst]++;
     switch (code) {
     case kQueryPlayState: return HostPlayState();
-    case kQueryPosition: return HostReadProgress().seconds;
-    case kQueryLength: return AnswerLength();
+    case kQueryPositionSeconds: return HostReadProgress().seconds;
+    case kQueryLengthSeconds: return AnswerLength();
     case kQueryWindow: return AnswerWindow(arg);
     case kQueryMenu: return reinterpret_cast<LRESULT>(HostMenu());
     }
@@ -67,7 +56,7 @@ static LRESULT SetTrackText(WPARAM id, HWND target)
 LRESULT HostAnswerService(WPARAM code, LPARAM arg)
 {
     if (code == kServiceStreamQuery)
-        return arg == 0 ? reinterpret_cast<LRESULT>(HostStreamQueryTable()) : 0;
+        return arg == 0 ? reinterpret_cast<LRESULT>(HostStreamQueries()) : 0;
     if (code >= kServiceTextFirst && code <= kServiceTextLast)
         return SetTrackText(code, reinterpret_cast<HWND>(arg));
     return 0;

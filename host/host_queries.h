@@ -2,9 +2,7 @@
 #pragma once
 #include <windows.h>
 
-const UINT kHostQueryMessage = WM_USER + 2;
-const UINT kHostServiceMessage = WM_USER + 88;
-const WPARAM kServiceChannelNotice = 503;
+#include "interface/host_interface.h"
 
 // WM_USER+2: wParam code, lParam argument.
 LRESULT HostAnswerQuery(WPARAM code, LPARAM arg);

@@ -5,15 +5,8 @@
 #include "host/host_log.h"
 #include "host/host_playback.h"
 
+// Room for the host's own fields before and after the two the plug-in reads.
 static const SIZE_T kRecordSize = 1064;
-static const SIZE_T kRecordStartOffset = 1048;
-static const SIZE_T kRecordLengthOffset = 1056;
-
-struct StreamQueryTable {
-    void *(WINAPI *unused[3])();
-    void *(WINAPI *lookUp)(const wchar_t *path);
-    void(WINAPI *release)(void *record);
-};
 
 static void *WINAPI NoRecord()
 {
@@ -32,8 +25,8 @@ static void *WINAPI LookUpStreamRecord(const wchar_t *path)
         return nullptr;
     uint64_t start = track->streamStart;
     uint64_t length = HostTrackBytes(*track);
-    memcpy(record + kRecordStartOffset, &start, sizeof start);
-    memcpy(record + kRecordLengthOffset, &length, sizeof length);
+    memcpy(record + kStreamRecordStartOffset, &start, sizeof start);
+    memcpy(record + kStreamRecordLengthOffset, &length, sizeof length);
     HostActivity.recordsOutstanding++;
     return record;
 }
@@ -46,13 +39,13 @@ static void WINAPI ReleaseStreamRecord(void *record)
     HostActivity.recordsOutstanding--;
 }
 
-static const StreamQueryTable streamQueryTable = {
+static const HostStreamQueryTable streamQueryTable = {
     {NoRecord, NoRecord, NoRecord},
     LookUpStreamRecord,
     ReleaseStreamRecord,
 };
 
-const void *HostStreamQueryTable()
+const HostStreamQueryTable *HostStreamQueries()
 {
     return &streamQueryTable;
 }

@@ -2,4 +2,6 @@
 // the host's channel. Static, valid for the process.
 #pragma once
 
-const void *HostStreamQueryTable();
+#include "interface/host_interface.h"
+
+const HostStreamQueryTable *HostStreamQueries();

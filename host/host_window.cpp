@@ -7,6 +7,7 @@
 #include "host/host_log.h"
 #include "host/host_menu.h"
 #include "host/host_playback.h"
+#include "common/time_text.h"
 #include "host/host_plugins.h"
 #include "host/host_queries.h"
 #include "host/host_trackbar_wheel.h"
@@ -14,9 +15,6 @@
 static const wchar_t kMainClass[] = L"VarnuHostPlayer";
 static const wchar_t kMainTitle[] = L"Varnu Player";
 static const wchar_t kTitleFontFace[] = L"Tahoma";
-static const UINT_PTR kHostTimerId = 200;
-static const WORD kCommandPluginItem = 60460;
-static const int kTrackbarMax = 1000;
 static const int kTrackbarLineSize = 10;
 static const int kTrackbarPageSize = 50;
 static const int kInitialVolume = 800;
@@ -52,7 +50,7 @@ static HWND CreateTrackbar(HWND parent, ChildId id, int position)
     HWND trackbar = CreateChild(parent, 0, TRACKBAR_CLASSW, WS_TABSTOP | TBS_HORZ | TBS_NOTICKS, id);
     if (!trackbar)
         return nullptr;
-    SendMessageW(trackbar, TBM_SETRANGE, FALSE, MAKELPARAM(0, kTrackbarMax));
+    SendMessageW(trackbar, TBM_SETRANGE, FALSE, MAKELPARAM(0, kPositionScale));
     SendMessageW(trackbar, TBM_SETLINESIZE, 0, kTrackbarLineSize);
     SendMessageW(trackbar, TBM_SETPAGESIZE, 0, kTrackbarPageSize);
     SendMessageW(trackbar, TBM_SETPOS, TRUE, position);
@@ -128,7 +126,7 @@ static LRESULT OnNotify(const NMHDR *header)
 
 static void OnCommand(WORD id, WORD code, HWND control)
 {
-    if (id == kCommandPluginItem) {
+    if (id == kBandMenuCommand) {
         HostActivity.command60460Seen++;
         return;
     }
@@ -308,7 +306,7 @@ void HostShowTrack(const HostTrack *track, int index)
 static void ShowTime(int elapsed, int total)
 {
     wchar_t text[32];
-    swprintf(text, 32, L"%02d:%02d / %02d:%02d", elapsed / 60, elapsed % 60, total / 60, total % 60);
+    FormatTimeText(elapsed, total, text, 32);
     wchar_t shown[32];
     GetWindowTextW(timeLabel, shown, 32);
     if (wcscmp(text, shown) != 0)

@@ -2,8 +2,8 @@
 
 #include <string.h>
 
-#include "plugin/host_query.h"
-#include "plugin/plugin_state.h"
+#include "plugin/link/band_record.h"
+#include "plugin/link/host_query.h"
 
 static const wchar_t kBandMenuText[] = L"varnuバー";
 const UINT kBandInfoMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID;
@@ -30,16 +30,6 @@ void InsertBandMenuItem(HWND host, int bandStyle)
     HMENU menu = reinterpret_cast<HMENU>(HostQuery(host, kQueryMenu, 0));
     InsertMenuW(menu, kHostMenuAnchorCommand, MF_BYCOMMAND | MF_STRING, kBandMenuCommand, kBandMenuText);
     if (!(bandStyle & RBBS_HIDDEN)) CheckBandMenuItem(menu, true);
-}
-
-UINT ReadBand(HWND rebar, UINT mask, REBARBANDINFOW *band)
-{
-    UINT index = static_cast<UINT>(SendMessageW(rebar, RB_IDTOINDEX, BandId, 0));
-    memset(band, 0, kBandInfoSize);
-    band->cbSize = kBandInfoSize;
-    band->fMask = mask;
-    SendMessageW(rebar, RB_GETBANDINFOW, index, reinterpret_cast<LPARAM>(band));
-    return index;
 }
 
 void ToggleBand(HWND host)

@@ -4,19 +4,20 @@
 
 #include "art/resolver.h"
 #include "bar/bar_state.h"
+#include "common/subclass.h"
 #include "plugin/band.h"
-#include "plugin/bass_api.h"
-#include "plugin/host_query.h"
-#include "plugin/playback_position.h"
-#include "plugin/plugin_state.h"
-#include "plugin/subclass.h"
+#include "plugin/link/bass_api.h"
+#include "plugin/link/host_query.h"
+#include "plugin/link/playback_position.h"
+#include "plugin/link/plugin_state.h"
+#include "plugin/new_track.h"
 
 static WNDPROC PrevHostMainProc;
 static UINT NetRadioTitleMessage;
 
 void InstallHostMainHook(HWND host)
 {
-    NetRadioTitleMessage = RegisterWindowMessageW(L"OrvuneNetRadioTitleChange");
+    NetRadioTitleMessage = RegisterWindowMessageW(kNetRadioTitleMessageName);
     InstallSubclass(host, HostMainWindowProc, &PrevHostMainProc);
 }
 
@@ -48,7 +49,7 @@ LRESULT CALLBACK HostMainWindowProc(HWND window, UINT message, WPARAM wParam, LP
         if (wParam == kServiceChannelNotice) AnnouncedChannel = static_cast<DWORD>(lParam);
         break;
     default:
-        if (message == NetRadioTitleMessage) ResolveAlbumArt(window);
+        if (message == NetRadioTitleMessage) ShowNewTrack(window);
         break;
     }
     return CallWindowProcW(PrevHostMainProc, window, message, wParam, lParam);

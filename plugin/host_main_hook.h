@@ -4,7 +4,5 @@
 #pragma once
 #include <windows.h>
 
-const UINT_PTR kHostTimerId = 200;
-
 void InstallHostMainHook(HWND host);
 LRESULT CALLBACK HostMainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

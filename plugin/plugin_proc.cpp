@@ -5,28 +5,20 @@
 #include <gdiplus.h>
 
 #include "art/art_stream.h"
+#include "art/art_view.h"
 #include "art/resolver.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
+#include "common/subclass.h"
 #include "plugin/band.h"
-#include "plugin/bass_api.h"
-#include "plugin/host_query.h"
-#include "plugin/plugin_state.h"
-#include "plugin/subclass.h"
+#include "plugin/host_main_hook.h"
+#include "plugin/link/band_record.h"
+#include "plugin/link/bass_api.h"
+#include "plugin/link/host_query.h"
+#include "plugin/link/plugin_state.h"
+#include "plugin/new_track.h"
 
-static const wchar_t kBarClassName[] = L"ContainerClass";
-static const wchar_t kBarWindowName[] = L"Container";
-
-static WNDCLASSW BarWindowClass()
-{
-    WNDCLASSW windowClass = {};
-    windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-    windowClass.lpfnWndProc = BarWindowProc;
-    windowClass.hInstance = PluginModule;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kBarClassName;
-    return windowClass;
-}
+static ULONG_PTR GdiplusToken;
 
 static void StartGdiplus()
 {
@@ -36,14 +28,13 @@ static void StartGdiplus()
 
 static INT_PTR OnStart(HWND host, REBARBANDINFOW *band, int *out)
 {
-    WNDCLASSW windowClass = BarWindowClass();
     StartGdiplus();
     BindBass();
     HostWindow = host;
     BandPlace place = LoadBandPlace();
-    RegisterClassW(&windowClass);
-    BarWindow = CreateWindowExW(0, kBarClassName, kBarWindowName, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                                0, 0, 0, 0, host, nullptr, PluginModule, nullptr);
+    // The first of the plug-in's subclasses, before the bar's creation installs the others.
+    InstallHostMainHook(host);
+    CreateBarWindow(host, PluginModule);
     FillBandInfo(band, place, BarWindow, Settings.bandheight);
     *out = place.index;
     InsertBandMenuItem(host, place.fStyle);
@@ -52,11 +43,9 @@ static INT_PTR OnStart(HWND host, REBARBANDINFOW *band, int *out)
 
 static INT_PTR OnEnd()
 {
-    DestroyWindow(BarWindow);
-    BarWindow = nullptr;
+    DestroyBarWindow(PluginModule);
     // The host may unload the DLL now while its windows live on: nothing of ours may stay on them.
     RestoreSubclasses();
-    UnregisterClassW(kBarClassName, PluginModule);
     ReleaseArtStream();
     Gdiplus::GdiplusShutdown(GdiplusToken);
     return 1;
@@ -88,7 +77,7 @@ INT_PTR WINAPI TBPluginProc(HWND host, UINT event, INT_PTR value, int *out)
     case kEventEnd:
         return OnEnd();
     case kEventNewTrack:
-        ResolveAlbumArt(host);
+        ShowNewTrack(host);
         return 1;
     case kEventStateChange:
         return OnStateChange();

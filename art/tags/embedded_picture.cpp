@@ -5,7 +5,7 @@
 #include "art/tags/ape_cover.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_reader.h"
-#include "plugin/bass_api.h"
+#include "plugin/link/bass_api.h"
 
 struct PictureData {
     DWORD ownedStream;  // a BASS stream released with the record, or 0

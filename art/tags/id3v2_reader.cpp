@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "art/tags/byte_reader.h"
+#include "common/byte_reader.h"
 #include "art/tags/tag_alloc.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "art/tags/byte_reader.h"
+#include "common/byte_reader.h"
 
 // Bounds that keep the walk short and within the stack on a damaged file.
 const int kMaxAtomDepth = 64;

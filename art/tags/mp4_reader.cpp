@@ -3,12 +3,10 @@
 #include <cstring>
 
 #include "art/tags/mp4_atoms.h"
+#include "common/mapped_file.h"
 
 struct Mp4Reader {
-    HANDLE file;
-    HANDLE mapping;
-    const BYTE *view;
-    DWORD size;
+    MappedFile file;
     BYTE *cover;  // own copy, null while none was found
     DWORD coverLength;
 };
@@ -19,16 +17,6 @@ static HANDLE OpenForReading(const void *fileName, BOOL unicode) {
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     return CreateFileA(static_cast<const char *>(fileName), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-// Maps the reader's file; false when it cannot be mapped (an empty file among others).
-static bool MapFile(Mp4Reader *reader) {
-    reader->mapping = CreateFileMappingW(reader->file, nullptr, PAGE_READONLY, 0, 0, nullptr);
-    if (!reader->mapping) return false;
-    reader->view = static_cast<const BYTE *>(MapViewOfFile(reader->mapping, FILE_MAP_READ, 0, 0, 0));
-    if (!reader->view) return false;
-    reader->size = GetFileSize(reader->file, nullptr);
-    return true;
 }
 
 static void KeepCover(Mp4Reader *reader, ByteRange cover) {
@@ -47,9 +35,10 @@ Mp4Reader *OpenMp4Reader(const void *fileName, BOOL unicode) {
         CloseHandle(file);
         return nullptr;
     }
-    reader->file = file;
+    reader->file = MapWholeFile(file);
+    CloseHandle(file);
     ByteRange cover = {};
-    if (!MapFile(reader) || !FindMp4Cover(ByteRange{reader->view, reader->size}, &cover)) {
+    if (!reader->file.bytes || !FindMp4Cover(ByteRange{reader->file.bytes, reader->file.size}, &cover)) {
         CloseMp4Reader(reader);
         return nullptr;
     }
@@ -66,9 +55,7 @@ BOOL GetMp4Cover(const Mp4Reader *reader, const BYTE **bytes, DWORD *length) {
 
 void CloseMp4Reader(Mp4Reader *reader) {
     if (!reader) return;
-    if (reader->view) UnmapViewOfFile(reader->view);
-    if (reader->mapping) CloseHandle(reader->mapping);
-    CloseHandle(reader->file);
+    UnmapWholeFile(&reader->file);
     if (reader->cover) HeapFree(GetProcessHeap(), 0, reader->cover);
     HeapFree(GetProcessHeap(), 0, reader);
 }

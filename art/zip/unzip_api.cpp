@@ -1,20 +1,14 @@
 #include "art/zip/unzip_api.h"
 
-UnzipApiTable UnzipApi;
+#include "common/module_entries.h"
 
-// Table order is lookup order; each name fills the entry at the same position.
-static const char *const kUnzipEntryNames[] = {
-    "UnZipOpenArchive", "UnZipCloseArchive", "UnZipFindFirst", "UnZipFindNext", "UnZipExtractMem",
-};
-static_assert(sizeof(UnzipApiTable) == sizeof(kUnzipEntryNames), "one name per unzip32 entry");
+UnzipApiTable UnzipApi;
 
 bool BindUnzip32()
 {
     HMODULE library = GetModuleHandleW(L"unzip32.dll");
     if (!library) return false;
-    FARPROC *entries = reinterpret_cast<FARPROC *>(&UnzipApi);
-    for (size_t i = 0; i < sizeof(kUnzipEntryNames) / sizeof(kUnzipEntryNames[0]); ++i)
-        entries[i] = GetProcAddress(library, kUnzipEntryNames[i]);
+    BindModuleTable(library, kUnzipEntryNames, &UnzipApi);
     return true;
 }
 

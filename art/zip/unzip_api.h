@@ -3,15 +3,7 @@
 // (filled by BindUnzip32, never cleared) and unzip_load.cpp for UnzipAvailable
 // (set once while the bar is created). A library the plug-in loads is never freed.
 #pragma once
-#include "art/zip/unzip_types.h"
-
-struct UnzipApiTable {
-    UnZipOpenArchiveProc OpenArchive;
-    UnZipCloseArchiveProc CloseArchive;
-    UnZipFindFirstProc FindFirst;
-    UnZipFindNextProc FindNext;
-    UnZipExtractMemProc ExtractMem;
-};
+#include "interface/unzip_interface.h"
 
 extern UnzipApiTable UnzipApi;
 extern bool UnzipAvailable;

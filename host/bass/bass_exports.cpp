@@ -4,7 +4,7 @@
 #include "host/bass/call_log.h"
 #include "host/bass/channel.h"
 #include "host/bass/standin.h"
-#include "plugin/bass_api.h"
+#include "interface/bass_interface.h"
 
 static int lastError = kErrorNone;
 

@@ -1,10 +1,9 @@
 #include "host/bass/channel.h"
 #include <memory>
+#include "common/mapped_file.h"
 #include "host/bass/standin.h"
 #include "host/bass/tag_locator.h"
 
-// Larger files would not fit in a 32-bit process's address space beside the host.
-static const LONGLONG kMaxMappedFileSize = 1LL << 30;
 static const DWORD kFirstHandle = 0x10000;
 
 static std::vector<std::unique_ptr<Channel>> channels;
@@ -12,19 +11,8 @@ static std::vector<std::unique_ptr<Channel>> channels;
 static DWORD nextHandle = kFirstHandle;
 
 Channel::~Channel() {
-    if (bytes) UnmapViewOfFile(bytes);
-}
-
-static const uint8_t *MapWholeFile(HANDLE file, size_t *size) {
-    LARGE_INTEGER fileSize;
-    if (!GetFileSizeEx(file, &fileSize) || fileSize.QuadPart <= 0 || fileSize.QuadPart > kMaxMappedFileSize)
-        return nullptr;
-    HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
-    if (!mapping) return nullptr;
-    const void *view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
-    CloseHandle(mapping);
-    *size = size_t(fileSize.QuadPart);
-    return static_cast<const uint8_t *>(view);
+    MappedFile mapped{bytes, size};
+    UnmapWholeFile(&mapped);
 }
 
 static void ServeFlacPictures(Channel *channel, ByteRange file) {
@@ -60,8 +48,10 @@ DWORD OpenChannel(const void *file, DWORD flags, int *error) {
         return 0;
     }
     std::unique_ptr<Channel> channel(new Channel());
-    channel->bytes = MapWholeFile(handle, &channel->size);
+    MappedFile mapped = MapWholeFile(handle);
     CloseHandle(handle);
+    channel->bytes = mapped.bytes;
+    channel->size = mapped.size;
     if (!channel->bytes) {
         *error = kErrorFileFormat;
         return 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 #include "host/bass/playback_clock.h"
-#include "plugin/bass_types.h"
+#include "interface/bass_interface.h"
 
 // Codes that BASS_ErrorGetCode answers.
 const int kErrorNone = 0;

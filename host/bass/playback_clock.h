@@ -3,7 +3,7 @@
 // Owner of the time source and of the failing-positions switch: playback_clock.cpp,
 // both process-wide for the life of the DLL.
 #pragma once
-#include "plugin/bass_types.h"
+#include "interface/bass_interface.h"
 
 struct PlaybackClock {
     QWORD position;  // where the channel was at mark

@@ -2,7 +2,7 @@
 // plug-in uses: what the stand-in host needs to run a channel's clock, and
 // what tests need to steer it and to see the calls that reached it.
 #pragma once
-#include "plugin/bass_types.h"
+#include "interface/bass_interface.h"
 
 // Decoded bytes per second of every stand-in channel (44.1 kHz, 16-bit stereo).
 const QWORD kStandInBytesPerSecond = 176400;

@@ -2,29 +2,22 @@
 
 #include <memory>
 
-// Larger files would not fit in a 32-bit process's address space beside the host.
-static const LONGLONG kMaxMappedFileSize = 1LL << 30;
+#include "common/mapped_file.h"
 
 static std::vector<std::unique_ptr<OpenArchive>> archives;
 
 OpenArchive::~OpenArchive() {
-    if (bytes.data) UnmapViewOfFile(bytes.data);
+    MappedFile mapped{bytes.data, bytes.size};
+    UnmapWholeFile(&mapped);
 }
 
 static ByteRange MapFile(const char *ansiPath) {
     HANDLE file = CreateFileA(ansiPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return ByteRange{nullptr, 0};
-    LARGE_INTEGER size;
-    HANDLE mapping = nullptr;
-    if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxMappedFileSize)
-        mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    MappedFile mapped = MapWholeFile(file);
     CloseHandle(file);
-    if (!mapping) return ByteRange{nullptr, 0};
-    const void *view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
-    CloseHandle(mapping);
-    if (!view) return ByteRange{nullptr, 0};
-    return ByteRange{static_cast<const uint8_t *>(view), size_t(size.QuadPart)};
+    return ByteRange{mapped.bytes, mapped.size};
 }
 
 // A UTF-8 name goes over to the ANSI code page; others pass as they are stored.

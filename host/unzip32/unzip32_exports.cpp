@@ -4,7 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "art/zip/unzip_types.h"
+#include "interface/unzip_interface.h"
 #include "host/unzip32/archive_file.h"
 #include "host/unzip32/extract_command.h"
 #include "host/unzip32/wildcard.h"

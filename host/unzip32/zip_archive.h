@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "art/tags/byte_reader.h"
+#include "common/byte_reader.h"
 
 struct ZipEntry {
     std::string name;  // the stored bytes: UTF-8 when utf8, else the writer's 8-bit code page

@@ -1,4 +1,5 @@
 #include "bar/bar_text.h"
+#include "common/time_text.h"
 
 #include <gtest/gtest.h>
 

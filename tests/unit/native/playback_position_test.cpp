@@ -1,4 +1,4 @@
-#include "plugin/playback_position.h"
+#include "plugin/link/playback_position.h"
 
 #include <gtest/gtest.h>
 

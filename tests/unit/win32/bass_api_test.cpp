@@ -1,4 +1,4 @@
-#include "plugin/bass_api.h"
+#include "plugin/link/bass_api.h"
 
 #include <gtest/gtest.h>
 

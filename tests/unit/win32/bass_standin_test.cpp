@@ -2,7 +2,7 @@
 // it: the tags it serves from files made by real writers, its handle checks, its
 // playback clock and its call log.
 #include "host/bass/standin.h"
-#include "plugin/bass_api.h"
+#include "plugin/link/bass_api.h"
 #include "tests/unit/win32/fixture_files.h"
 
 #include <gtest/gtest.h>

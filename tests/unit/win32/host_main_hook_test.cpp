@@ -6,9 +6,9 @@
 
 #include "art/resolver.h"
 #include "bar/bar_state.h"
-#include "plugin/bass_api.h"
-#include "plugin/plugin_state.h"
-#include "plugin/subclass.h"
+#include "common/subclass.h"
+#include "interface/host_interface.h"
+#include "plugin/link/bass_api.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plugin/host_query.h"
+#include "plugin/link/host_query.h"
 
 LRESULT HostQuery(HWND host, WPARAM code, LPARAM arg)
 {
@@ -12,10 +12,10 @@ HWND HostWindowQuery(HWND host, LPARAM windowCode)
 
 void HostTextQuery(HWND host, WPARAM id, wchar_t *buffer, int capacity)
 {
+    buffer[0] = L'\0';
     HWND carrier = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     if (!carrier) return;
     SendMessageW(host, kHostServiceMessage, id, reinterpret_cast<LPARAM>(carrier));
-    buffer[0] = L'\0';
     GetWindowTextW(carrier, buffer, capacity);
     DestroyWindow(carrier);
 }

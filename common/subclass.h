@@ -3,8 +3,9 @@
 #pragma once
 #include <windows.h>
 
-// Replaces window's procedure with proc and keeps the old one in *previous.
-void InstallSubclass(HWND window, WNDPROC proc, WNDPROC *previous);
+// Replaces window's procedure with proc and keeps the old one in *previous;
+// false, with nothing replaced, when the window is null or the record is full.
+bool InstallSubclass(HWND window, WNDPROC proc, WNDPROC *previous);
 // In reverse order of installation, puts the previous procedure back on every
 // window that still carries the plug-in's procedure; forgets all installations.
 void RestoreSubclasses();

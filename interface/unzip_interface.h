@@ -33,3 +33,17 @@ typedef int(WINAPI *UnZipExtractMemProc)(HWND owner, LPCSTR commandLine, LPBYTE 
 
 // Find answers this when nothing (more) matches; any other answer describes an entry.
 const int kUnzipNoMatch = -1;
+
+// The five entries, in the order of kUnzipEntryNames.
+struct UnzipApiTable {
+    UnZipOpenArchiveProc OpenArchive;
+    UnZipCloseArchiveProc CloseArchive;
+    UnZipFindFirstProc FindFirst;
+    UnZipFindNextProc FindNext;
+    UnZipExtractMemProc ExtractMem;
+};
+
+const char *const kUnzipEntryNames[] = {
+    "UnZipOpenArchive", "UnZipCloseArchive", "UnZipFindFirst", "UnZipFindNext", "UnZipExtractMem",
+};
+static_assert(sizeof(UnzipApiTable) == sizeof(kUnzipEntryNames), "one name per unzip32 entry");

@@ -1,4 +1,4 @@
-#include "plugin/subclass.h"
+#include "common/subclass.h"
 
 struct SubclassRecord {
     HWND window;
@@ -11,12 +11,13 @@ const int kMaxSubclasses = 16;
 static SubclassRecord Installed[kMaxSubclasses];
 static int InstalledCount;
 
-void InstallSubclass(HWND window, WNDPROC proc, WNDPROC *previous)
+// Nothing is installed that could not be undone.
+bool InstallSubclass(HWND window, WNDPROC proc, WNDPROC *previous)
 {
-    *previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
-    if (!window || InstalledCount == kMaxSubclasses) return;
+    if (!window || InstalledCount == kMaxSubclasses) return false;
+    *previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
     Installed[InstalledCount++] = SubclassRecord{window, proc, previous};
+    return true;
 }
 
 void RestoreSubclasses()

@@ -2,7 +2,7 @@
 #pragma once
 #include <stdint.h>
 
-const uint32_t kPositionScale = 1000;
+#include "interface/position_scale.h"
 
 // Per mille of the track played, rounded down, for a track of length bytes
 // starting at start in the channel. A position before the track, or the

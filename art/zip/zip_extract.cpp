@@ -1,0 +1,35 @@
+#include "art/zip/zip_extract.h"
+
+#include <stdio.h>
+
+#include "art/zip/unzip_api.h"
+
+static const int kCommandLineCapacity = 1040;
+
+bool AnsiArchivePath(const wchar_t *path, char *ansi)
+{
+    // A UTF-8 code page represents every character and takes neither best-fit flag nor lossy report;
+    // elsewhere a look-alike stand-in could name another archive.
+    bool utf8 = GetACP() == CP_UTF8;
+    BOOL lossy = FALSE;
+    int length = WideCharToMultiByte(CP_ACP, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, path, -1, ansi, kAnsiPathCapacity,
+                                     nullptr, utf8 ? nullptr : &lossy);
+    return length > 0 && !lossy;
+}
+
+bool ExtractZipEntry(const char *archive, const INDIVIDUALINFO &info, ZipBytesSink keep)
+{
+    DWORD size = info.originalSize;
+    if (size == 0) return false;
+    char command[kCommandLineCapacity];
+    int length = snprintf(command, sizeof command, "--i -qq \"%s\" \"%s\"", archive, info.fileName);
+    if (length < 0 || length >= kCommandLineCapacity) return false;
+    BYTE *buffer = static_cast<BYTE *>(HeapAlloc(GetProcessHeap(), 0, size));
+    if (!buffer) return false;
+    DWORD written = 0;
+    bool extracted = UnzipExtractMem(nullptr, command, buffer, size, nullptr, nullptr, &written) == 0;
+    // The library's count is not trusted past the buffer it was given.
+    if (extracted) keep(buffer, written < size ? written : size);
+    HeapFree(GetProcessHeap(), 0, buffer);
+    return extracted;
+}

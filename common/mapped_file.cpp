@@ -1,0 +1,21 @@
+#include "common/mapped_file.h"
+
+MappedFile MapWholeFile(HANDLE file)
+{
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size) || size.QuadPart <= 0 || size.QuadPart > kMaxMappedFileSize)
+        return MappedFile{nullptr, 0};
+    HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    if (!mapping) return MappedFile{nullptr, 0};
+    const void *view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+    // The view keeps the mapping alive.
+    CloseHandle(mapping);
+    if (!view) return MappedFile{nullptr, 0};
+    return MappedFile{static_cast<const uint8_t *>(view), size_t(size.QuadPart)};
+}
+
+void UnmapWholeFile(MappedFile *mapped)
+{
+    if (mapped->bytes) UnmapViewOfFile(mapped->bytes);
+    *mapped = MappedFile{nullptr, 0};
+}

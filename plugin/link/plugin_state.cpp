@@ -1,0 +1,5 @@
+#include "plugin/link/plugin_state.h"
+
+HINSTANCE PluginModule;
+HWND HostWindow;
+DWORD AnnouncedChannel;
