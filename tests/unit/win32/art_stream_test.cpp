@@ -1,0 +1,27 @@
+// The one picture stream: a new fill takes the place of the stream before it.
+#include "art/art_stream.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ArtStream, FillReleasesTheStreamItReplaces)
+{
+    const BYTE first[] = {1, 2, 3};
+    const BYTE second[] = {4, 5};
+    ASSERT_TRUE(FillArtStream(first, sizeof first));
+    IStream *replaced = ArtStream;
+    replaced->AddRef();
+
+    ASSERT_TRUE(FillArtStream(second, sizeof second));
+    EXPECT_NE(ArtStream, replaced);
+    EXPECT_EQ(replaced->Release(), 0u) << "the replaced stream is still referenced";
+
+    STATSTG stat = {};
+    ASSERT_EQ(ArtStream->Stat(&stat, STATFLAG_NONAME), S_OK);
+    EXPECT_EQ(stat.cbSize.QuadPart, sizeof second);
+    ReleaseArtStream();
+    EXPECT_EQ(ArtStream, nullptr);
+}
+
+}  // namespace
