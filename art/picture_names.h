@@ -9,7 +9,7 @@ struct PictureName {
     bool wildcard;
 };
 
-static const PictureName kPictureNames[] = {
+constexpr PictureName kPictureNames[] = {
     {L"folder.jpg", "folder.jpg", 0x0002, false},
     {L"cover.jpg", "cover.jpg", 0x0004, false},
     {L"*.jpg", "*.jpg", 0x0001, true},
@@ -17,3 +17,11 @@ static const PictureName kPictureNames[] = {
     {L"cover.png", "cover.png", 0x0400, false},
     {L"*.png", "*.png", 0x0100, true},
 };
+
+// The flag word that enables every name.
+constexpr int AllPictureNames()
+{
+    int all = 0;
+    for (const PictureName &picture : kPictureNames) all |= picture.mask;
+    return all;
+}

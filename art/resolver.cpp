@@ -20,6 +20,7 @@
 TrackState CurrentTrack;
 static const HostStreamQueryTable *StreamQuery;  // null when the host gives none
 
+// A folder of up to MAX_PATH units, "\" and a picture name.
 const int kPictureFileNameCapacity = 264;
 
 // Copies at most capacity - 1 characters of source, always terminated.

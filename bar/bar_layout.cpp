@@ -4,6 +4,8 @@ const int kTextGap = 10;           // between the art and the texts
 const int kMiniBarStrip = 4;       // room under the small art for the two progress lines
 const int kMinBarHeight = 16;      // a trackbar needs this much; smaller rows get it anyway
 const int kTextRowCount = 3;
+// The volume row, then the time row (or the time row alone when the volume is off), follow the text rows.
+const int kVolumeRow = kTextRowCount;
 
 BarLayout ComputeBarLayout(int width, int height, const BarLayoutSettings &s)
 {
@@ -26,17 +28,18 @@ BarLayout ComputeBarLayout(int width, int height, const BarLayoutSettings &s)
 
     for (int row = 0; row < kTextRowCount; ++row)
         layout.areas[row] = BarRect{x0, row * rowH, width, (row + 1) * rowH};
-    layout.areas[kHitVolumeText] = BarRect{x0, 3 * rowH, x0 + s.volumetextwidth, 4 * rowH};
-    layout.areas[kHitTimeText] = BarRect{x0, (3 + s.volume) * rowH, x0 + s.seektextwidth, (4 + s.volume) * rowH};
+    int timeRow = kVolumeRow + s.volume;
+    layout.areas[kHitVolumeText] = BarRect{x0, kVolumeRow * rowH, x0 + s.volumetextwidth, (kVolumeRow + 1) * rowH};
+    layout.areas[kHitTimeText] = BarRect{x0, timeRow * rowH, x0 + s.seektextwidth, (timeRow + 1) * rowH};
 
-    int barH = rowH <= 15 ? kMinBarHeight : rowH;
+    int barH = rowH < kMinBarHeight ? kMinBarHeight : rowH;
     layout.barHeight = barH;
     int volumeWidth = s.volumebarwidth == -1 ? width - s.volumetextwidth - x0 : s.volumebarwidth;
     int volumeLeft = x0 + s.volumetextwidth;
-    layout.volumeBar = BarRect{volumeLeft, 3 * barH, volumeLeft + volumeWidth, 4 * barH};
+    layout.volumeBar = BarRect{volumeLeft, kVolumeRow * barH, volumeLeft + volumeWidth, (kVolumeRow + 1) * barH};
     int seekWidth = s.seekbarwidth == -1 ? width - s.seektextwidth - x0 : s.seekbarwidth;
     int seekLeft = x0 + s.seektextwidth;
-    int seekTop = (3 + s.volume) * barH;
+    int seekTop = timeRow * barH;
     layout.seekBar = BarRect{seekLeft, seekTop, seekLeft + seekWidth, seekTop + barH};
     return layout;
 }

@@ -37,9 +37,9 @@ static void PaintMiniBarLines(HDC dc, int height)
     ScopedSelect selectPen(dc, pen.get());
     int fullWidth = height - kMiniLineInset;
     MoveToEx(dc, 0, height - 3, nullptr);
-    LineTo(dc, fullWidth * volume / 1000, height - 3);
+    LineTo(dc, fullWidth * volume / int(kPositionScale), height - 3);
     MoveToEx(dc, 0, height - 2, nullptr);
-    LineTo(dc, fullWidth * seek / 1000, height - 2);
+    LineTo(dc, fullWidth * seek / int(kPositionScale), height - 2);
 }
 
 static void DrawInRect(HDC dc, const wchar_t *text, const BarRect &area, UINT format)

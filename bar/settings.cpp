@@ -1,8 +1,10 @@
 #include "bar/settings.h"
 
+#include <commctrl.h>
 #include <shlwapi.h>
 #include <stdio.h>
 
+#include "art/picture_names.h"
 #include "plugin/link/plugin_state.h"
 
 BarSettings Settings;
@@ -33,8 +35,8 @@ static const IntSetting kIntSettings[] = {
     {kSettingSection, L"seek", 1, &BarSettings::seek, true},
     {kSettingSection, L"volumetextwidth", 100, &BarSettings::volumetextwidth, true},
     {kSettingSection, L"seektextwidth", 100, &BarSettings::seektextwidth, true},
-    {kSettingSection, L"albumartfileflag", 1799, &BarSettings::albumartfileflag, false},
-    {kSettingSection, L"albumartarchiveflag", 1799, &BarSettings::albumartarchiveflag, false},
+    {kSettingSection, L"albumartfileflag", AllPictureNames(), &BarSettings::albumartfileflag, false},
+    {kSettingSection, L"albumartarchiveflag", AllPictureNames(), &BarSettings::albumartarchiveflag, false},
     {kSettingSection, L"volumebarwidth", -1, &BarSettings::volumebarwidth, true},
     {kSettingSection, L"seekbarwidth", -1, &BarSettings::seekbarwidth, true},
     {kSettingSection, L"minibar", 0, &BarSettings::minibar, true},
@@ -45,7 +47,7 @@ static const wchar_t kFontNameKey[] = L"name";
 static const wchar_t kStyleKey[] = L"fStyle";
 static const wchar_t kWidthKey[] = L"cx";
 static const wchar_t kIndexKey[] = L"index";
-const int kDefaultBandStyle = 133;  // RBBS_BREAK | RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS
+const int kDefaultBandStyle = RBBS_BREAK | RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS;
 
 void SettingsFilePath(wchar_t *path)
 {

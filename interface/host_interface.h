@@ -4,6 +4,7 @@
 // The plug-in and the stand-in host both speak through this header.
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
 #include <stddef.h>
 
 #include "interface/position_scale.h"
@@ -30,8 +31,8 @@ enum PluginEvent : UINT {
     kEventSaveBand = 6,
 };
 
-// The part of REBARBANDINFOW the host hands over at start: up to cxHeader.
-const UINT kBandInfoSize = 80;
+// The part of REBARBANDINFOW the host hands over at start: up to cxHeader, 80 bytes.
+const UINT kBandInfoSize = CCSIZEOF_STRUCT(REBARBANDINFOW, cxHeader);
 
 const UINT kHostQueryMessage = WM_USER + 2;
 const UINT kHostServiceMessage = WM_USER + 88;
