@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include "common/code_page.h"
+
 static const DWORD kMaxPlaylistBytes = 1 << 20;
 
 static bool ReadUtf8File(const wchar_t *path, std::wstring &text)
@@ -19,10 +21,7 @@ static bool ReadUtf8File(const wchar_t *path, std::wstring &text)
     bytes.resize(read);
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
         bytes.erase(0, 3);
-    int units = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), nullptr, 0);
-    text.assign(units, L'\0');
-    if (units > 0)
-        MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), &text[0], units);
+    text = WideFromCodePage(CP_UTF8, bytes);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The eleven BASS entries of the stand-in bass.dll. Each call is logged, then
 // served from the channel table; failures set the code BASS_ErrorGetCode answers.
 #include <type_traits>
+#include "common/code_page.h"
 #include "host/bass/call_log.h"
 #include "host/bass/channel.h"
 #include "host/bass/standin.h"
@@ -24,26 +25,13 @@ static uint64_t Address(const void *pointer) {
     return uint64_t(reinterpret_cast<uintptr_t>(pointer));
 }
 
-static std::string Utf8(const wchar_t *text) {
-    int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return std::string();
-    std::string utf8(size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, &utf8[0], size, nullptr, nullptr);
-    utf8.resize(size_t(size) - 1);
-    return utf8;
-}
-
 // A file in the log: its name as quoted UTF-8, whichever form it was given in,
 // or the address of the bytes in memory.
 static std::string LoggedFile(BOOL mem, const void *file, DWORD flags) {
     if (mem || !file) return CallArgument(Address(file));
-    if (flags & kBassUnicode) return '"' + Utf8(static_cast<const wchar_t *>(file)) + '"';
-    const char *ansi = static_cast<const char *>(file);
-    int size = MultiByteToWideChar(CP_ACP, 0, ansi, -1, nullptr, 0);
-    if (size <= 0) return "\"\"";
-    std::wstring wide(size_t(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi, -1, &wide[0], size);
-    return '"' + Utf8(wide.c_str()) + '"';
+    std::wstring name = flags & kBassUnicode ? std::wstring(static_cast<const wchar_t *>(file))
+                                             : WideFromCodePage(CP_ACP, static_cast<const char *>(file));
+    return '"' + CodePageFromWide(CP_UTF8, name) + '"';
 }
 
 extern "C" {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/code_page.h"
 #include "common/mapped_file.h"
 
 static std::vector<std::unique_ptr<OpenArchive>> archives;
@@ -22,18 +23,10 @@ static ByteRange MapFile(const char *ansiPath) {
 
 // A UTF-8 name goes over to the ANSI code page; others pass as they are stored.
 static std::string AnsiName(const ZipEntry &entry) {
-    const char *stored = entry.name.c_str();
+    // The name ends at its first NUL, as the C string it is handed over as.
+    std::string stored = entry.name.c_str();
     if (!entry.utf8) return stored;
-    int wideLength = MultiByteToWideChar(CP_UTF8, 0, stored, -1, nullptr, 0);
-    if (wideLength <= 0) return std::string();
-    std::wstring wide(size_t(wideLength), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, stored, -1, &wide[0], wideLength);
-    int ansiLength = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (ansiLength <= 0) return std::string();
-    std::string ansi(size_t(ansiLength), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &ansi[0], ansiLength, nullptr, nullptr);
-    ansi.resize(size_t(ansiLength) - 1);
-    return ansi;
+    return CodePageFromWide(CP_ACP, WideFromCodePage(CP_UTF8, stored));
 }
 
 OpenArchive *OpenArchiveFile(const char *ansiPath) {
