@@ -8,6 +8,8 @@
 namespace {
 
 const size_t kTagHeaderSize = 10;
+const size_t kTagSizeOffset = 6;
+const uint8_t kSyncsafeTopBit = 0x80;
 const size_t kFrameHeaderSize = 10;
 const uint8_t kTagUnsynchronised = 0x80;
 const uint8_t kTagExtendedHeader = 0x40;
@@ -22,6 +24,15 @@ enum TextEncoding : uint8_t { kLatin1 = 0, kUtf16 = 1, kUtf16BigEndian = 2, kUtf
 uint32_t Syncsafe(ByteRange bytes, size_t offset) {
     return (uint32_t(bytes.U8(offset)) << 21) | (uint32_t(bytes.U8(offset + 1)) << 14) |
            (uint32_t(bytes.U8(offset + 2)) << 7) | bytes.U8(offset + 3);
+}
+
+// The tag size from its header; false when a size byte has its top bit set. Such a
+// size is no syncsafe number, and the library that serves the tag refuses it too.
+bool ReadTagSize(ByteRange header, uint32_t *size) {
+    for (size_t i = kTagSizeOffset; i < kTagHeaderSize; ++i)
+        if (header.U8(i) & kSyncsafeTopBit) return false;
+    *size = Syncsafe(header, kTagSizeOffset);
+    return true;
 }
 
 bool Bit(uint8_t flags, int bit) { return (flags >> bit) & 1; }
@@ -157,8 +168,9 @@ ApicPicture *CopyPicture(ByteRange bytes) {
 
 ID3v2Tag *ParseID3v2Tag(const uint8_t *source) {
     ByteRange header{source, kTagHeaderSize};
-    if (!header.Equals(0, "ID3", 3)) return nullptr;
-    return ParseID3v2TagWithin(source, kTagHeaderSize + Syncsafe(header, 6));
+    uint32_t size = 0;
+    if (!header.Equals(0, "ID3", 3) || !ReadTagSize(header, &size)) return nullptr;
+    return ParseID3v2TagWithin(source, kTagHeaderSize + size);
 }
 
 ID3v2Tag *ParseID3v2TagWithin(const uint8_t *source, size_t available) {
@@ -166,8 +178,8 @@ ID3v2Tag *ParseID3v2TagWithin(const uint8_t *source, size_t available) {
     if (!input.Has(0, kTagHeaderSize) || !input.Equals(0, "ID3", 3)) return nullptr;
     uint16_t version = uint16_t(input.U8(3) << 8 | input.U8(4));
     if (version < kId3v23) return nullptr;
-    uint32_t size = Syncsafe(input, 6);
-    if (!input.Has(kTagHeaderSize, size)) return nullptr;
+    uint32_t size = 0;
+    if (!ReadTagSize(input, &size) || !input.Has(kTagHeaderSize, size)) return nullptr;
     ID3v2Tag *tag = static_cast<ID3v2Tag *>(TagAlloc(sizeof(ID3v2Tag)));
     if (!tag) return nullptr;
     tag->source = source;

@@ -33,7 +33,8 @@ struct ApicPicture {
 };
 
 // The tag at source; the caller guarantees that the whole tag (its 10-byte header and
-// the size it declares) is readable. Null when it is not an ID3v2.3 tag or later.
+// the size it declares) is readable. Null when it is not an ID3v2.3 tag or later, or
+// when a byte of its size has the top bit set.
 ID3v2Tag *ParseID3v2Tag(const uint8_t *source);
 // The same for a tag of which only available bytes are readable: null when the
 // declared tag does not fit in them.

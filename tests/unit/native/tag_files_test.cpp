@@ -12,18 +12,9 @@
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
 #include "art/tags/tag_alloc.h"
-#include "tests/unit/native/tag_test_bytes.h"
+#include "tests/unit/native/fixture_files.h"
 
 namespace {
-
-Bytes ReadFile(const std::filesystem::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Bytes Fixture(const std::string &name) { return ReadFile(std::filesystem::path(FIXTURE_DIR) / name); }
-
-Bytes Expected(const std::string &name) { return Fixture("expected/" + name); }
 
 // The first "APIC" picture of the ID3v2 tag at the start of file; empty when none.
 Bytes FirstApic(const Bytes &file) {
@@ -36,9 +27,7 @@ Bytes FirstApic(const Bytes &file) {
 }
 
 TEST(WrittenByTagWriters, FirstApicIsWhatTheWriterStored) {
-    const char *files[] = {"ffmpeg_id3v23_apic.mp3", "ffmpeg_id3v24_apic.mp3", "mutagen_two_apic_back_first.mp3",
-                           "apic_and_ape.mp3"};
-    for (const char *name : files) {
+    for (const char *name : kId3v2ApicFixtures) {
         SCOPED_TRACE(name);
         Bytes expected = Expected(std::string(name) + ".apic.bin");
         ASSERT_FALSE(expected.empty());
