@@ -2,14 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "art/tags/ape_cover.h"
-
-// Every byte handed back is read, so that a range outside the input shows.
-static volatile uint8_t gSink;
+#include "fuzz/input_readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    ByteRange picture = {};
-    if (!SplitApeCoverItem(ByteRange{data, size}, &picture)) return 0;
-    for (size_t i = 0; i < picture.size; ++i) gSink ^= picture.data[i];
+    ReadAsApeCoverItem(ByteRange{data, size});
     return 0;
 }

@@ -2,17 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "art/tags/id3v2_reader.h"
-#include "art/tags/tag_alloc.h"
+#include "fuzz/input_readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    ID3v2Tag *tag = ParseID3v2TagWithin(data, size);
-    if (tag) {
-        for (int32_t i = 0; i < tag->frameCount; ++i) FreeApicPicture(DecodeApicFrame(tag->frames[i]));
-        FreeApicPicture(DecodeApicFrame(FindID3v2Frame(tag, "APIC", 0)));
-    }
-    FreeID3v2Tag(tag);
-    size_t decodedLength = 0;
-    TagFree(RemoveUnsynchronisation(data, size, &decodedLength));
+    ReadAsId3v2Tag(ByteRange{data, size});
     return 0;
 }

@@ -1,5 +1,5 @@
 // The zip records of the unzip32 stand-in: archives written by Info-ZIP's zip,
-// crafted archives that each break one rule, and every input of the fuzz corpus.
+// and crafted archives that each break one rule.
 #include "host/unzip32/zip_archive.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/native/tag_test_bytes.h"
+#include "tests/unit/native/fixture_files.h"
 
 namespace {
 
@@ -73,11 +73,6 @@ Crafted CraftedZip(const std::vector<CraftedItem> &items, const std::string &com
 }
 
 const std::vector<CraftedItem> kTwoItems = {{"a.txt", Text("hello")}, {"b/c.bin", Bytes{0, 1, 2, 3}}};
-
-Bytes ReadFile(const std::filesystem::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 Bytes ZipFixture(const std::string &name) {
     return ReadFile(std::filesystem::path(FIXTURE_DIR) / "zip" / name);
@@ -306,29 +301,6 @@ TEST(ZipBuffer, SmallerThanTheEntryIsRefused) {
     EXPECT_EQ(ExtractZipEntry(Range(zip.bytes), entry, larger.data(), larger.size(), &written), kZipExtracted);
     EXPECT_EQ(written, entry.originalSize);
     EXPECT_EQ(larger[entry.originalSize], 0xEE) << "nothing past the entry";
-}
-
-volatile uint8_t gSink;
-
-// What the fuzz target does with an input, without its size cap on the buffer.
-void ReadAsZip(const Bytes &input) {
-    std::vector<ZipEntry> entries;
-    if (!ReadZipDirectory(Range(input), &entries)) return;
-    for (const ZipEntry &entry : entries) {
-        ZipExtractResult result;
-        for (uint8_t b : Extract(input, entry, &result)) gSink ^= b;
-    }
-}
-
-TEST(ZipFuzzCorpus, EveryInputReadsWithoutFault) {
-    std::filesystem::path folder = std::filesystem::path(FUZZ_DIR) / "corpus" / "zip_fuzz";
-    int inputs = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
-        SCOPED_TRACE(entry.path().string());
-        ReadAsZip(ReadFile(entry.path()));
-        ++inputs;
-    }
-    EXPECT_GT(inputs, 0);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "fuzz/input_readers.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "art/tags/ape_cover.h"
+#include "art/tags/id3v2_reader.h"
+#include "art/tags/mp4_atoms.h"
+#include "art/tags/tag_alloc.h"
+#include "fuzz/touch_bytes.h"
+#include "host/unzip32/wildcard.h"
+#include "host/unzip32/zip_archive.h"
+
+namespace {
+
+// Entries declaring more than this are skipped, so that a size field alone cannot exhaust memory.
+const size_t kMaxExtracted = 1 << 20;
+const char *const kPatterns[] = {"folder.jpg", "cover.jpg", "*.jpg", "folder.png", "cover.png", "*.png", "*"};
+
+size_t TouchApic(const ID3v2Frame *frame) {
+    ApicPicture *picture = DecodeApicFrame(frame);
+    size_t length = picture ? TouchBytes(picture->bytes, picture->length) : 0;
+    FreeApicPicture(picture);
+    return length;
+}
+
+}  // namespace
+
+size_t ReadAsId3v2Tag(ByteRange input) {
+    size_t handedBack = 0;
+    ID3v2Tag *tag = ParseID3v2TagWithin(input.data, input.size);
+    for (int32_t i = 0; tag && i < tag->frameCount; ++i) handedBack += TouchApic(tag->frames[i]);
+    FreeID3v2Tag(tag);
+    size_t decodedLength = 0;
+    uint8_t *decoded = RemoveUnsynchronisation(input.data, input.size, &decodedLength);
+    if (decoded) TouchBytes(decoded, decodedLength);
+    TagFree(decoded);
+    return handedBack;
+}
+
+size_t ReadAsMp4File(ByteRange input) {
+    ByteRange cover = {};
+    if (!FindMp4Cover(input, &cover) || !cover.data) return 0;
+    return TouchBytes(cover.data, cover.size);
+}
+
+size_t ReadAsApeCoverItem(ByteRange input) {
+    ByteRange picture = {};
+    if (!SplitApeCoverItem(input, &picture)) return 0;
+    return TouchBytes(picture.data, picture.size);
+}
+
+size_t ReadAsZipArchive(ByteRange input) {
+    std::vector<ZipEntry> entries;
+    if (!ReadZipDirectory(input, &entries)) return 0;
+    size_t handedBack = 0;
+    std::vector<uint8_t> buffer;
+    for (const ZipEntry &entry : entries) {
+        for (const char *pattern : kPatterns) gTouchedBytes ^= MatchesWildcard(pattern, entry.name.c_str());
+        if (entry.originalSize > kMaxExtracted) continue;
+        buffer.assign(entry.originalSize, 0);
+        size_t written = 0;
+        ExtractZipEntry(input, entry, buffer.data(), buffer.size(), &written);
+        handedBack += TouchBytes(buffer.data(), written);
+    }
+    return handedBack;
+}

@@ -1,0 +1,24 @@
+// Each reader of outside bytes driven over one whole input, as its fuzz target
+// drives it; the native unit tests replay the corpora and cut fixtures through the
+// same functions. Every byte a reader hands back is read, so that a range reaching
+// outside the input shows under AddressSanitizer; the input must lie in a block of
+// its own exact size for that. Each returns the number of picture or entry bytes
+// handed back.
+#pragma once
+#include <cstddef>
+
+#include "common/byte_reader.h"
+
+// As an ID3v2 tag: every frame decoded as an "APIC" frame, and the whole input
+// through the unsynchronisation decoder.
+size_t ReadAsId3v2Tag(ByteRange input);
+// As an MP4 file: the first cover of the atom walk.
+size_t ReadAsMp4File(ByteRange input);
+// As the value of an APE cover art item: the picture after the file name.
+size_t ReadAsApeCoverItem(ByteRange input);
+// As a zip archive: its directory, every name against the plug-in's patterns, and
+// every entry small enough extracted.
+size_t ReadAsZipArchive(ByteRange input);
+// As a whole file played through the stand-in library: the ID3v2 tag it serves and
+// its first "APIC" picture, the FLAC pictures, and the APE cover item's picture.
+size_t ReadAsTaggedFile(ByteRange input);

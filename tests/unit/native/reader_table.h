@@ -1,0 +1,17 @@
+// Every reader of outside bytes by the name of its fuzz target, for the tests that
+// feed all of them the same inputs.
+#pragma once
+#include <cstddef>
+
+#include "fuzz/input_readers.h"
+
+struct InputReader {
+    const char *fuzzTarget;  // its corpus is fuzz/corpus/<fuzzTarget>/
+    size_t (*read)(ByteRange input);
+};
+
+const InputReader kInputReaders[] = {
+    {"id3v2_fuzz", ReadAsId3v2Tag},         {"mp4_fuzz", ReadAsMp4File},
+    {"ape_fuzz", ReadAsApeCoverItem},       {"zip_fuzz", ReadAsZipArchive},
+    {"tagged_file_fuzz", ReadAsTaggedFile},
+};
