@@ -1,0 +1,58 @@
+// Every media fixture and archive cut short at every length, through every reader of
+// outside bytes, under the sanitizers: what a download broken off or a file copied in
+// part gives the readers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "tests/unit/native/fixture_files.h"
+#include "tests/unit/native/reader_table.h"
+
+namespace {
+
+// Every cut length up to here; past it, one cut in every kCutStride bytes.
+const size_t kEveryCutUpTo = 64 * 1024;
+const size_t kCutStride = 997;
+
+const char *const kFixtureFolders[] = {"", "zip"};
+
+std::vector<std::filesystem::path> MediaFixtures() {
+    std::vector<std::filesystem::path> fixtures;
+    for (const char *folder : kFixtureFolders)
+        for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::path(FIXTURE_DIR) / folder)) {
+            std::string extension = entry.path().extension().string();
+            if (entry.is_regular_file() && extension != ".sh" && extension != ".md") fixtures.push_back(entry.path());
+        }
+    return fixtures;
+}
+
+std::vector<size_t> CutLengths(size_t fileSize) {
+    std::vector<size_t> lengths;
+    for (size_t length = 0; length < fileSize; length += length < kEveryCutUpTo ? 1 : kCutStride)
+        lengths.push_back(length);
+    return lengths;
+}
+
+size_t ReadWithEveryReader(const Bytes &input) {
+    size_t handedBack = 0;
+    for (const InputReader &reader : kInputReaders) handedBack += reader.read(ByteRange{input.data(), input.size()});
+    return handedBack;
+}
+
+TEST(TruncatedFixtures, EveryCutReadsWithoutFault) {
+    std::vector<std::filesystem::path> fixtures = MediaFixtures();
+    ASSERT_FALSE(fixtures.empty());
+    for (const std::filesystem::path &path : fixtures) {
+        SCOPED_TRACE(path.string());
+        Bytes file = ReadFile(path);
+        ASSERT_GT(ReadWithEveryReader(file), 0u) << "the whole file gives its pictures or entries";
+        for (size_t length : CutLengths(file.size())) {
+            // A block of exactly the cut's size, so that a read past the cut shows.
+            Bytes cut(file.begin(), file.begin() + length);
+            ReadWithEveryReader(cut);
+        }
+    }
+}
+
+}  // namespace
