@@ -4,7 +4,8 @@
 
 #include "fuzz/input_readers.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
     ReadAsApeCoverItem(ByteRange{data, size});
     return 0;
 }

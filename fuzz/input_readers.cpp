@@ -17,7 +17,8 @@ namespace {
 const size_t kMaxExtracted = 1 << 20;
 const char *const kPatterns[] = {"folder.jpg", "cover.jpg", "*.jpg", "folder.png", "cover.png", "*.png", "*"};
 
-size_t TouchApic(const ID3v2Frame *frame) {
+size_t TouchApic(const ID3v2Frame *frame)
+{
     ApicPicture *picture = DecodeApicFrame(frame);
     size_t length = picture ? TouchBytes(picture->bytes, picture->length) : 0;
     FreeApicPicture(picture);
@@ -26,7 +27,8 @@ size_t TouchApic(const ID3v2Frame *frame) {
 
 }  // namespace
 
-size_t ReadAsId3v2Tag(ByteRange input) {
+size_t ReadAsId3v2Tag(ByteRange input)
+{
     size_t handedBack = 0;
     ID3v2Tag *tag = ParseID3v2TagWithin(input.data, input.size);
     for (int32_t i = 0; tag && i < tag->frameCount; ++i) handedBack += TouchApic(tag->frames[i]);
@@ -38,19 +40,22 @@ size_t ReadAsId3v2Tag(ByteRange input) {
     return handedBack;
 }
 
-size_t ReadAsMp4File(ByteRange input) {
+size_t ReadAsMp4File(ByteRange input)
+{
     ByteRange cover = {};
     if (!FindMp4Cover(input, &cover) || !cover.data) return 0;
     return TouchBytes(cover.data, cover.size);
 }
 
-size_t ReadAsApeCoverItem(ByteRange input) {
+size_t ReadAsApeCoverItem(ByteRange input)
+{
     ByteRange picture = {};
     if (!SplitApeCoverItem(input, &picture)) return 0;
     return TouchBytes(picture.data, picture.size);
 }
 
-size_t ReadAsZipArchive(ByteRange input) {
+size_t ReadAsZipArchive(ByteRange input)
+{
     std::vector<ZipEntry> entries;
     if (!ReadZipDirectory(input, &entries)) return 0;
     size_t handedBack = 0;

@@ -4,7 +4,8 @@
 
 #include "fuzz/input_readers.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
     ReadAsMp4File(ByteRange{data, size});
     return 0;
 }

@@ -18,7 +18,8 @@ const char kApeCoverKey[] = "Cover Art (front)";
 
 // The served block is copied to one of its own size, so that the reader, which
 // trusts the tag's header, shows if it reads past what the library serves.
-size_t ReadServedId3v2(ByteRange file) {
+size_t ReadServedId3v2(ByteRange file)
+{
     size_t length = LocateId3v2Tag(file);
     if (!length) return 0;
     std::unique_ptr<uint8_t[]> block(new uint8_t[length]);
@@ -31,7 +32,8 @@ size_t ReadServedId3v2(ByteRange file) {
     return handedBack;
 }
 
-size_t ReadServedFlacPictures(ByteRange file) {
+size_t ReadServedFlacPictures(ByteRange file)
+{
     size_t handedBack = 0;
     for (const FlacPictureSpan &span : LocateFlacPictures(file)) {
         TouchBytes(file.data + span.mimeOffset, span.mimeLength);
@@ -42,7 +44,8 @@ size_t ReadServedFlacPictures(ByteRange file) {
 }
 
 // The first binary item keyed as the front cover, split as the plug-in splits it.
-size_t ReadServedApeCover(ByteRange file) {
+size_t ReadServedApeCover(ByteRange file)
+{
     for (const ApeBinarySpan &span : LocateApeBinaryItems(file)) {
         const char *key = reinterpret_cast<const char *>(file.data + span.keyOffset);
         TouchBytes(file.data + span.keyOffset, strlen(key) + 1);
@@ -56,6 +59,7 @@ size_t ReadServedApeCover(ByteRange file) {
 
 }  // namespace
 
-size_t ReadAsTaggedFile(ByteRange input) {
+size_t ReadAsTaggedFile(ByteRange input)
+{
     return ReadServedId3v2(input) + ReadServedFlacPictures(input) + ReadServedApeCover(input);
 }

@@ -6,7 +6,8 @@
 
 inline volatile uint8_t gTouchedBytes;
 
-inline size_t TouchBytes(const uint8_t *bytes, size_t length) {
+inline size_t TouchBytes(const uint8_t *bytes, size_t length)
+{
     for (size_t i = 0; i < length; ++i) gTouchedBytes ^= bytes[i];
     return length;
 }

@@ -5,7 +5,8 @@
 
 #include "fuzz/input_readers.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
     ReadAsZipArchive(ByteRange{data, size});
     return 0;
 }

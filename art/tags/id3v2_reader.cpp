@@ -28,7 +28,8 @@ uint32_t Syncsafe(ByteRange bytes, size_t offset) {
 
 // The tag size from its header; false when a size byte has its top bit set. Such a
 // size is no syncsafe number, and the library that serves the tag refuses it too.
-bool ReadTagSize(ByteRange header, uint32_t *size) {
+bool ReadTagSize(ByteRange header, uint32_t *size)
+{
     for (size_t i = kTagSizeOffset; i < kTagHeaderSize; ++i)
         if (header.U8(i) & kSyncsafeTopBit) return false;
     *size = Syncsafe(header, kTagSizeOffset);

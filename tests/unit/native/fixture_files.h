@@ -7,15 +7,22 @@
 
 #include "tests/unit/native/tag_test_bytes.h"
 
-inline Bytes ReadFile(const std::filesystem::path &path) {
+inline Bytes ReadFile(const std::filesystem::path &path)
+{
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline Bytes Fixture(const std::string &name) { return ReadFile(std::filesystem::path(FIXTURE_DIR) / name); }
+inline Bytes Fixture(const std::string &name)
+{
+    return ReadFile(std::filesystem::path(FIXTURE_DIR) / name);
+}
 
 // What the fixture script read back from a fixture: expected/<file>.<kind>.bin.
-inline Bytes Expected(const std::string &name) { return Fixture("expected/" + name); }
+inline Bytes Expected(const std::string &name)
+{
+    return Fixture("expected/" + name);
+}
 
 // The fixtures whose ID3v2 tag holds an "APIC" frame, each with expected/<file>.apic.bin.
 const char *const kId3v2ApicFixtures[] = {"ffmpeg_id3v23_apic.mp3", "ffmpeg_id3v24_apic.mp3",

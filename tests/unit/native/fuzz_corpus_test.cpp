@@ -1,14 +1,14 @@
 // Every input of the fuzz corpora through its target's reader, under the sanitizers.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "tests/unit/native/fixture_files.h"
 #include "tests/unit/native/reader_table.h"
 
 namespace {
 
-TEST(FuzzCorpus, EveryInputReadsWithoutFault) {
+TEST(FuzzCorpus, EveryInputReadsWithoutFault)
+{
     for (const InputReader &reader : kInputReaders) {
         std::filesystem::path folder = std::filesystem::path(FUZZ_DIR) / "corpus" / reader.fuzzTarget;
         int inputs = 0;

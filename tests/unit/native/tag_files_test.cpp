@@ -1,6 +1,5 @@
 // The tag readers over whole files: media written by real tag writers.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "art/tags/id3v2_reader.h"

@@ -1,9 +1,8 @@
 // Every media fixture and archive cut short at every length, through every reader of
 // outside bytes, under the sanitizers: what a download broken off or a file copied in
 // part gives the readers.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "tests/unit/native/fixture_files.h"
@@ -17,7 +16,8 @@ const size_t kCutStride = 997;
 
 const char *const kFixtureFolders[] = {"", "zip"};
 
-std::vector<std::filesystem::path> MediaFixtures() {
+std::vector<std::filesystem::path> MediaFixtures()
+{
     std::vector<std::filesystem::path> fixtures;
     for (const char *folder : kFixtureFolders)
         for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::path(FIXTURE_DIR) / folder)) {
@@ -27,20 +27,23 @@ std::vector<std::filesystem::path> MediaFixtures() {
     return fixtures;
 }
 
-std::vector<size_t> CutLengths(size_t fileSize) {
+std::vector<size_t> CutLengths(size_t fileSize)
+{
     std::vector<size_t> lengths;
     for (size_t length = 0; length < fileSize; length += length < kEveryCutUpTo ? 1 : kCutStride)
         lengths.push_back(length);
     return lengths;
 }
 
-size_t ReadWithEveryReader(const Bytes &input) {
+size_t ReadWithEveryReader(const Bytes &input)
+{
     size_t handedBack = 0;
     for (const InputReader &reader : kInputReaders) handedBack += reader.read(ByteRange{input.data(), input.size()});
     return handedBack;
 }
 
-TEST(TruncatedFixtures, EveryCutReadsWithoutFault) {
+TEST(TruncatedFixtures, EveryCutReadsWithoutFault)
+{
     std::vector<std::filesystem::path> fixtures = MediaFixtures();
     ASSERT_FALSE(fixtures.empty());
     for (const std::filesystem::path &path : fixtures) {

@@ -2,13 +2,13 @@
 // and crafted archives that each break one rule.
 #include "host/unzip32/zip_archive.h"
 
-#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
