@@ -65,6 +65,9 @@ static void CreateChildren(HWND bar, HINSTANCE instance)
     ArtFrame = CreateChild(WC_LISTVIEWW, WS_EX_CLIENTEDGE, kArtFrameStyle, bar, instance);
     CreateArtView(ArtFrame, instance, Settings.debug);
     VolumeBar = CreateTrackbar(kVolumeBarStyle, kTrackbarWedgeChannel, Settings.volume, bar, instance);
+    // A host that restored its volume before the band came sends no TBM_SETPOS for the hook to mirror.
+    LRESULT hostVolume = SendMessageW(HostVolumeBar, TBM_GETPOS, 0, 0);
+    SendMessageW(VolumeBar, TBM_SETPOS, TRUE, ClampToPositionScale(int32_t(hostVolume)));
     SeekBar = CreateTrackbar(kSeekBarStyle, 0, Settings.seek, bar, instance);
 }
 

@@ -23,8 +23,7 @@ void InstallHostFontHook(HWND hostFontWindow)
 // Posted, not sent: the host's control takes the new position first.
 static void MirrorHostVolume(LPARAM position)
 {
-    LPARAM clamped = position < 0 ? 0 : position > LPARAM(kPositionScale) ? LPARAM(kPositionScale) : position;
-    PostMessageW(VolumeBar, TBM_SETPOS, TRUE, clamped);
+    PostMessageW(VolumeBar, TBM_SETPOS, TRUE, ClampToPositionScale(position));
     InvalidateRect(BarWindow, nullptr, TRUE);
 }
 

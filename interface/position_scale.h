@@ -4,3 +4,9 @@
 #include <stdint.h>
 
 const uint32_t kPositionScale = 1000;
+
+// A position read or received from a control, brought into 0..kPositionScale.
+inline int32_t ClampToPositionScale(int32_t position)
+{
+    return position < 0 ? 0 : position > int32_t(kPositionScale) ? int32_t(kPositionScale) : position;
+}
