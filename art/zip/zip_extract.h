@@ -6,8 +6,8 @@
 
 const int kAnsiPathCapacity = MAX_PATH;
 
-// The path in the ANSI code page, which the library takes; false when it does not
-// fit kAnsiPathCapacity or holds a character that has no form there.
+// The path in the ANSI code page, which the library takes, or else its short (8.3)
+// form there; false when neither fits kAnsiPathCapacity with every character spelled.
 bool AnsiArchivePath(const wchar_t *path, char *ansi);
 
 // Receives the bytes the library wrote; the bytes last only for the call.

@@ -267,9 +267,9 @@ TEST_F(ZipArt, ArchiveTrackPlaysTheArchiveFile)
     EXPECT_EQ(log.find("01.mp3"), std::string::npos) << log;
 }
 
-// A path the ANSI code page cannot spell is not handed to the library, not even
-// as the look-alike "a.zip" beside it.
-TEST_F(ZipArt, PathWithoutAnAnsiFormSkipsTheArchive)
+// A path the ANSI code page cannot spell reaches the library by its short name,
+// never as the look-alike "a.zip" beside it.
+TEST_F(ZipArt, PathWithoutAnAnsiFormOpensByItsShortName)
 {
     if (GetACP() == CP_UTF8) GTEST_SKIP() << "a UTF-8 code page spells every path";
     std::wstring track = ArchiveTrack(L"zip-ansi", StoredZip({Picture("cover.jpg", kGreen)}), {{L"folder.jpg", kRed}},
@@ -277,7 +277,7 @@ TEST_F(ZipArt, PathWithoutAnAnsiFormSkipsTheArchive)
     std::wstring folder = track.substr(0, track.find_last_of(L'\\'));
     ASSERT_TRUE(WriteFileBytes(folder + L"\\a.zip", StoredZip({Picture("cover.jpg", kBlue)})));
     COLORREF shown = ShownFor("", track);
-    EXPECT_TRUE(NearColour(shown, kRed)) << std::hex << shown;
+    EXPECT_TRUE(NearColour(shown, kGreen)) << std::hex << shown;
 }
 
 // Runs only where the loaded unzip32.dll is the copy without "UnZipExtractMem",
