@@ -5,6 +5,7 @@
 #include <stdio.h>
 
 #include "art/picture_names.h"
+#include "common/win32_scope.h"
 #include "plugin/link/plugin_state.h"
 
 BarSettings Settings;
@@ -56,6 +57,23 @@ void SettingsFilePath(wchar_t *path)
     PathRenameExtensionW(path, L".ini");
 }
 
+// The profile functions write UTF-16 into a file that begins with its byte-order mark and
+// the ANSI code page into any other, which loses a font name the code page cannot spell.
+// A file that exists keeps its encoding; one that cannot be made leaves the writes to fail.
+static void CreateUnicodeSettingsFile(const wchar_t *file)
+{
+    static const BYTE kUtf16LeMark[] = {0xFF, 0xFE};
+    OwnedHandle created(CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (created.get()) WriteFile(created.get(), kUtf16LeMark, sizeof kUtf16LeMark, &written, nullptr);
+}
+
+static void WritableSettingsFilePath(wchar_t *path)
+{
+    SettingsFilePath(path);
+    CreateUnicodeSettingsFile(path);
+}
+
 void WriteSettingInt(const wchar_t *section, const wchar_t *key, int value, const wchar_t *file)
 {
     wchar_t text[16];
@@ -80,7 +98,7 @@ void LoadBarSettings()
 void SaveBarSettings()
 {
     wchar_t file[MAX_PATH];
-    SettingsFilePath(file);
+    WritableSettingsFilePath(file);
     WritePrivateProfileStringW(kFontSection, kFontNameKey, Settings.name, file);
     for (const IntSetting &setting : kIntSettings)
         if (setting.saved) WriteSettingInt(setting.section, setting.key, Settings.*setting.field, file);
@@ -100,7 +118,7 @@ BandPlace LoadBandPlace()
 void SaveBandPlace(const BandPlace &place)
 {
     wchar_t file[MAX_PATH];
-    SettingsFilePath(file);
+    WritableSettingsFilePath(file);
     WriteSettingInt(kSettingSection, kIndexKey, place.index, file);
     WriteSettingInt(kSettingSection, kStyleKey, place.fStyle, file);
     WriteSettingInt(kSettingSection, kWidthKey, place.cx, file);

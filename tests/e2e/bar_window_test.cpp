@@ -74,10 +74,22 @@ TEST(BarWindow, LayoutFollowsTheSettings)
     RemoveSettings();
 }
 
+// The settings file as UTF-8: the band creates it as UTF-16LE after a byte-order mark.
+std::string SettingsFileText()
+{
+    std::string bytes = ReadSettingsText();
+    if (bytes.compare(0, 2, "\xFF\xFE") != 0) return bytes;
+    std::wstring wide(reinterpret_cast<const wchar_t *>(bytes.data() + 2), (bytes.size() - 2) / 2);
+    std::string text(wide.size() * 3, '\0');
+    text.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), &text[0], int(text.size()), nullptr,
+                                    nullptr));
+    return text;
+}
+
 // The file Wine's profile writer leaves, as "section/key=value" lines in file order.
 std::vector<std::string> SettingsLines()
 {
-    std::istringstream text(ReadSettingsText());
+    std::istringstream text(SettingsFileText());
     std::vector<std::string> lines;
     std::string line, section;
     while (std::getline(text, line)) {
