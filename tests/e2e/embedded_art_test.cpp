@@ -5,19 +5,13 @@
 #include <algorithm>
 
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kLabelBlue = RGB(0, 0, 255);
 const wchar_t *const kLabels[] = {L"file", L"zip", L"apic mp3v2", L"apic flac", L"apic mp4", L"apic apetag", L"?"};
-
-std::wstring FixturePath(const wchar_t *name)
-{
-    wchar_t folder[MAX_PATH] = L"";
-    GetEnvironmentVariableW(L"VARNU_FIXTURES", folder, MAX_PATH);
-    return std::wstring(folder) + L"\\" + name;
-}
 
 // A copy of a fixture in a folder of its own, so that the folder's pictures are the case's.
 std::wstring FixtureTrack(const wchar_t *fixture, const wchar_t *folderName)
@@ -68,7 +62,7 @@ class EmbeddedArt : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (FixturePath(L"").size() < 2) GTEST_SKIP() << "VARNU_FIXTURES names no fixtures folder";
+        ASSERT_TRUE(FixturesFound());
         WriteSettings("[setting]\r\ndebug=1\r\n");
         ASSERT_TRUE(LoadPlugin());
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 
@@ -242,10 +243,8 @@ TEST_F(ZipArt, ArchivePictureBeatsTheFolderAndIsLabelledZip)
 
 TEST_F(ZipArt, DeflatedArchiveWrittenByZip)
 {
-    wchar_t fixtures[MAX_PATH] = L"";
-    if (!GetEnvironmentVariableW(L"VARNU_FIXTURES", fixtures, MAX_PATH))
-        GTEST_SKIP() << "VARNU_FIXTURES names no fixtures folder";
-    std::string archive = FileBytes(std::wstring(fixtures) + L"\\zip\\pictures_deflated.zip");
+    ASSERT_TRUE(FixturesFound());
+    std::string archive = FileBytes(FixturePath(L"zip\\pictures_deflated.zip"));
     ASSERT_FALSE(archive.empty());
     COLORREF shown = ShownFor("", ArchiveTrack(L"zip-deflated", archive, {{L"cover.jpg", kRed}}));
     EXPECT_TRUE(NearColour(shown, kBlue)) << "its root cover.jpg, not art/folder.jpg; " << std::hex << shown;

@@ -159,7 +159,7 @@ protected:
     void SetUp() override
     {
         BassStandIn::SetUp();
-        if (FixtureFolder().empty()) GTEST_SKIP() << "VARNU_FIXTURES names no fixtures folder";
+        ASSERT_TRUE(FixturesFound());
     }
 };
 
@@ -277,7 +277,7 @@ size_t AnchorOffset(const std::vector<uint8_t> &bytes, const DamageCase &c)
 
 TEST_F(BassStandIn, DamagedTagsGiveNoTag)
 {
-    if (FixtureFolder().empty()) GTEST_SKIP() << "VARNU_FIXTURES names no fixtures folder";
+    ASSERT_TRUE(FixturesFound());
     TempFolder temp;
     for (const DamageCase &c : kDamageCases) {
         SCOPED_TRACE(c.what);
@@ -342,7 +342,7 @@ TEST_F(BassStandIn, MissingFilesOpenNoStream)
 
 TEST_F(BassStandIn, InfoGivesBackAUtf16NameWithItsTags)
 {
-    if (FixtureFolder().empty()) GTEST_SKIP() << "VARNU_FIXTURES names no fixtures folder";
+    ASSERT_TRUE(FixturesFound());
     TempFolder temp;
     std::wstring path = temp.path + L"\u66f2_\u30c6\u30b9\u30c8_\u00fc.flac";
     ASSERT_TRUE(CopyFileW((FixtureFolder() + L"metaflac_one_picture.flac").c_str(), path.c_str(), FALSE));

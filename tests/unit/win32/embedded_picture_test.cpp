@@ -14,7 +14,7 @@ class EmbeddedPicture : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (FixtureFolder().empty()) GTEST_SKIP() << "VARNU_FIXTURES names no fixtures folder";
+        ASSERT_TRUE(FixturesFound());
         bass_ = LoadLibraryW(L"bass.dll");
         ASSERT_NE(bass_, nullptr);
         ASSERT_EQ(BindBass(), 1);

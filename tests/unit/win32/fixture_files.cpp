@@ -2,14 +2,6 @@
 
 #include <string.h>
 
-std::wstring FixtureFolder()
-{
-    wchar_t folder[MAX_PATH];
-    DWORD length = GetEnvironmentVariableW(L"VARNU_FIXTURES", folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return std::wstring();
-    return std::wstring(folder, length) + L"\\";
-}
-
 std::wstring Widen(const char *text)
 {
     return std::wstring(text, text + strlen(text));

@@ -1,4 +1,4 @@
-// The media fixtures (folder named by VARNU_FIXTURES) and scratch files of the Wine unit tests.
+// The media fixtures and scratch files of the Wine unit tests.
 #pragma once
 #include <windows.h>
 #include <stdint.h>
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The fixtures folder ending in a backslash; empty when VARNU_FIXTURES is unset.
-std::wstring FixtureFolder();
+#include "tests/support/fixtures.h"
+
 std::wstring Widen(const char *text);
 std::vector<uint8_t> ReadBytes(const std::wstring &path);
 bool WriteBytes(const std::wstring &path, const std::vector<uint8_t> &bytes);
