@@ -42,26 +42,11 @@ static uint32_t NextNoise(uint32_t *state)
     return *state >> 24;
 }
 
-static bool FindJpegEncoder(CLSID *clsid)
-{
-    UINT count = 0, size = 0;
-    if (GdipGetImageEncodersSize(&count, &size) != Gdiplus::Ok) return false;
-    std::vector<BYTE> buffer(size);
-    auto *codecs = reinterpret_cast<Gdiplus::ImageCodecInfo *>(buffer.data());
-    if (GdipGetImageEncoders(count, size, codecs) != Gdiplus::Ok) return false;
-    for (UINT i = 0; i < count; ++i)
-        if (wcscmp(codecs[i].MimeType, L"image/jpeg") == 0) {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    return false;
-}
-
 // A square gradient under noise, so that the JPEG is as heavy as a photograph.
 static bool WriteNoisyJpeg(const std::wstring &path, int side)
 {
     CLSID jpeg;
-    if (!FindJpegEncoder(&jpeg)) return false;
+    if (!FindEncoder(L"image/jpeg", &jpeg)) return false;
     int stride = (side * 3 + 3) & ~3;
     std::vector<BYTE> pixels(static_cast<size_t>(stride) * side);
     uint32_t noise = 1;
@@ -99,47 +84,21 @@ static bool WritePaddedJpeg(const std::wstring &path, DWORD size)
     return complete;
 }
 
-// The floor of taking a file whole: open, size, one ReadFile into a fresh buffer.
-static std::vector<BYTE> ReadWholeFile(const std::wstring &path)
-{
-    std::vector<BYTE> bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD read = 0;
-    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
-}
-
-// Whether the view, freshly painted, shows something other than its white ground.
-static bool ViewShowsPicture(HWND view)
-{
-    RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    RECT client;
-    GetClientRect(view, &client);
-    POINT centre = {client.right / 2, client.bottom / 2};
-    ClientToScreen(view, &centre);
-    HDC screen = GetDC(nullptr);
-    COLORREF colour = GetPixel(screen, centre.x, centre.y);
-    ReleaseDC(nullptr, screen);
-    return colour != kWhite && colour != CLR_INVALID;
-}
-
 // Plays a track from folder; false when the view then stays white, its folder.jpg not shown.
 static bool ShowFolderPicture(const std::wstring &folder)
 {
-    return PlayTrackIn(folder) && ViewShowsPicture(BenchArtView());
+    if (!PlayTrackIn(folder)) return false;
+    COLORREF centre = ArtCentre();
+    return centre != kWhite && centre != CLR_INVALID;
 }
 
 static bool MeasureResolve(const ResolveCase &c)
 {
-    std::wstring folder = BenchFolder(c.folder);
+    std::wstring folder = TempFolder(c.folder);
     std::wstring picture = folder + L"\\folder.jpg";
     if (!WritePaddedJpeg(picture, c.fileBytes) || !ShowFolderPicture(folder)) return false;
     std::vector<double> times = MicrosecondsPerRun(c.runs, {
-        [&] { ReadWholeFile(picture); },
+        [&] { ReadFileBytes(picture); },
         [] { HostSendPluginEvent(kEventNewTrack, 0, nullptr); },
     });
     HostPump(kBenchSettleMs);
@@ -163,14 +122,14 @@ static void Decode(IStream *stream)
 
 static bool MeasurePaint(const PaintCase &c)
 {
-    std::wstring folder = BenchFolder(c.folder);
+    std::wstring folder = TempFolder(c.folder);
     std::wstring picture = folder + L"\\folder.jpg";
     if (!WriteNoisyJpeg(picture, c.side) || !ShowFolderPicture(folder)) return false;
-    std::vector<BYTE> bytes = ReadWholeFile(picture);
+    std::vector<BYTE> bytes = ReadFileBytes(picture);
     IStream *stream = nullptr;
     if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) != S_OK) return false;
     stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
-    HWND view = BenchArtView();
+    HWND view = ArtViewWindow();
     std::vector<double> times = MicrosecondsPerRun(c.runs, {
         [&] { Decode(stream); },
         [&] {
@@ -200,7 +159,7 @@ int main()
     printf("album art resolver on a new track, folder.jpg read whole, microseconds per run\n");
     for (const ResolveCase &c : kResolveCases) shown = MeasureResolve(c) && shown;
     RECT view;
-    GetClientRect(BenchArtView(), &view);
+    GetClientRect(ArtViewWindow(), &view);
     printf("album art paint (InvalidateRect + UpdateWindow of the %dx%d view) against\n"
            "GdipCreateBitmapFromStream alone, milliseconds per paint\n",
            int(view.right), int(view.bottom));

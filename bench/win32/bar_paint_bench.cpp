@@ -155,11 +155,11 @@ static bool MeasureGdiObjects(HWND bar)
 
 int main()
 {
-    if (!StartHostWithPlugin() || !PlayTrackIn(BenchFolder(L"bar-paint"))) {
+    if (!StartHostWithPlugin() || !PlayTrackIn(TempFolder(L"bar-paint"))) {
         printf("bar_paint_bench: the host or the plug-in did not start\n");
         return 1;
     }
-    HWND bar = BenchBarWindow();
+    HWND bar = BarWindowOfBand();
     if (!TimerInvalidatesBar(bar)) {
         printf("bar_paint_bench: the host timer does not invalidate the bar\n");
         return 1;

@@ -7,14 +7,7 @@
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    HostOptions options;
-    options.x = 0;
-    options.y = 0;
-    options.width = 700;
-    options.height = 400;
-    options.timerPeriodMs = 0;
-    if (!HostCreate(GetModuleHandleW(nullptr), options)) return 2;
-    HostPump(200);
+    if (!StartTestHost(700, 400)) return 2;
     int result = RUN_ALL_TESTS();
     fflush(stdout);
     ExitProcess(result);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "tests/e2e/e2e_support.h"
-#include "tests/support/fixtures.h"
 
 namespace {
 

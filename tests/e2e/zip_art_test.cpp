@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
-#include "tests/support/fixtures.h"
 
 namespace {
 
@@ -17,27 +16,11 @@ const COLORREF kLabelGreen = RGB(0, 255, 0);
 
 const wchar_t kNoExtractVariable[] = L"VARNU_UNZIP_WITHOUT_EXTRACT";
 
+// The archives are built as text of bytes.
 std::string FileBytes(const std::wstring &path)
 {
-    std::string bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD read = 0;
-    ReadFile(file, &bytes[0], DWORD(bytes.size()), &read, nullptr);
-    CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
-}
-
-bool WriteFileBytes(const std::wstring &path, const std::string &bytes)
-{
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    bool whole = WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size();
-    CloseHandle(file);
-    return whole;
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // An encoded solid picture, JPEG or PNG by the name's extension.

@@ -281,7 +281,7 @@ TEST_F(BassStandIn, DamagedTagsGiveNoTag)
     TempFolder temp;
     for (const DamageCase &c : kDamageCases) {
         SCOPED_TRACE(c.what);
-        std::vector<uint8_t> bytes = ReadBytes(FixtureFolder() + Widen(c.file));
+        std::vector<uint8_t> bytes = ReadFileBytes(FixtureFolder() + Widen(c.file));
         size_t anchor = AnchorOffset(bytes, c);
         ASSERT_NE(anchor, std::string::npos);
         size_t at = size_t(long(anchor) + c.delta);
@@ -291,7 +291,7 @@ TEST_F(BassStandIn, DamagedTagsGiveNoTag)
         else
             std::fill_n(bytes.begin() + at, 4, 0x7F);  // the largest syncsafe size, and huge in either byte order
         std::wstring path = temp.path + L"damaged_" + Widen(c.file);
-        ASSERT_TRUE(WriteBytes(path, bytes));
+        ASSERT_TRUE(WriteFileBytes(path, bytes));
         Stream stream(path);
         ASSERT_NE(stream.handle, 0u);
         EXPECT_EQ(stream.Tag(c.tag), nullptr);

@@ -88,7 +88,7 @@ TEST_F(EmbeddedPicture, RealWritersFirstPictureOfTheWinningKind)
 TEST_F(EmbeddedPicture, Mp4OpensByTheChannelsOwnKindOfName)
 {
     TempFolder temp;
-    std::vector<uint8_t> file = ReadBytes(FixtureFolder() + L"ffmpeg_covr.m4a");
+    std::vector<uint8_t> file = ReadFileBytes(FixtureFolder() + L"ffmpeg_covr.m4a");
     std::vector<uint8_t> expected = Expected("ffmpeg_covr.m4a.covr.bin");
     struct {
         const wchar_t *name;
@@ -96,7 +96,7 @@ TEST_F(EmbeddedPicture, Mp4OpensByTheChannelsOwnKindOfName)
     } names[] = {{L"カバー アート.m4a", true}, {L"plain name.m4a", false}};
     for (const auto &n : names) {
         std::wstring path = temp.path + n.name;
-        ASSERT_TRUE(WriteBytes(path, file));
+        ASSERT_TRUE(WriteFileBytes(path, file));
         DWORD channel = Open(path, n.unicode);
         ASSERT_NE(channel, 0u);
         PictureData *picture = ExtractEmbeddedPicture(channel);
@@ -163,7 +163,7 @@ TEST_F(EmbeddedPicture, ApeCoverItemRules)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         std::wstring path = temp.path + L"ape" + std::to_wstring(n++) + L".mp3";
-        ASSERT_TRUE(WriteBytes(path, FileWithApeTag(c.items)));
+        ASSERT_TRUE(WriteFileBytes(path, FileWithApeTag(c.items)));
         DWORD channel = Open(path);
         ASSERT_NE(channel, 0u);
         PictureData *found = ExtractEmbeddedPicture(channel);
@@ -185,7 +185,7 @@ TEST_F(EmbeddedPicture, NothingWithoutAChannelOrAPicture)
     EXPECT_EQ(ExtractEmbeddedPicture(0), nullptr);
     TempFolder temp;
     std::wstring plain = temp.path + L"no tags.mp3";
-    ASSERT_TRUE(WriteBytes(plain, std::vector<uint8_t>(64, 0x55)));
+    ASSERT_TRUE(WriteFileBytes(plain, std::vector<uint8_t>(64, 0x55)));
     DWORD channel = Open(plain);
     ASSERT_NE(channel, 0u);
     EXPECT_EQ(ExtractEmbeddedPicture(channel), nullptr);

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/fixtures.h"
 
 std::wstring Widen(const char *text);
-std::vector<uint8_t> ReadBytes(const std::wstring &path);
-bool WriteBytes(const std::wstring &path, const std::vector<uint8_t> &bytes);
 // expected/<name>: the picture bytes mutagen reads back from a fixture.
 std::vector<uint8_t> Expected(const std::string &name);
 

@@ -1,0 +1,54 @@
+#include "tests/support/band_windows.h"
+
+#include "host/host.h"
+
+REBARBANDINFOW ReadBand(UINT mask)
+{
+    REBARBANDINFOW band = {};
+    band.cbSize = REBARBANDINFOW_V6_SIZE;
+    band.fMask = mask;
+    LRESULT index = SendMessageW(HostRebar(), RB_IDTOINDEX, HostBandId(), 0);
+    SendMessageW(HostRebar(), RB_GETBANDINFOW, index, reinterpret_cast<LPARAM>(&band));
+    return band;
+}
+
+HWND BarWindowOfBand()
+{
+    return ReadBand(RBBIM_CHILD).hwndChild;
+}
+
+bool BandShown()
+{
+    return SendMessageW(HostRebar(), RB_GETBARHEIGHT, 0, 0) > 0;
+}
+
+HWND BarChild(const wchar_t *className, int index)
+{
+    HWND child = nullptr;
+    while ((child = FindWindowExW(BarWindowOfBand(), child, className, nullptr)))
+        if (index-- == 0) return child;
+    return nullptr;
+}
+
+HWND BarTrackbar(int exStyleProperty)
+{
+    for (int i = 0; i < 2; ++i) {
+        HWND trackbar = BarChild(TRACKBAR_CLASSW, i);
+        if (trackbar && reinterpret_cast<INT_PTR>(GetPropW(trackbar, L"VarnuBarTrackbarExStyle")) == exStyleProperty)
+            return trackbar;
+    }
+    return nullptr;
+}
+
+HWND ArtViewWindow()
+{
+    return FindWindowExW(BarChild(WC_LISTVIEWW), nullptr, L"static", nullptr);
+}
+
+RECT ChildRect(HWND child, HWND parent)
+{
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT *>(&r), 2);
+    return r;
+}

@@ -1,0 +1,15 @@
+// The plug-in's band in the host's rebar and the bar's windows in it, found
+// from the band the way a user's tools would.
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+
+REBARBANDINFOW ReadBand(UINT mask);
+HWND BarWindowOfBand();
+HWND BarChild(const wchar_t *className, int index = 0);
+HWND BarTrackbar(int exStyleProperty);  // 1: the volume bar, 0: the seek bar
+HWND ArtViewWindow();
+// Whether the rebar gives the band room; Wine's rebar leaves a hidden band's child visible.
+bool BandShown();
+// Client rectangle of child in parent's client coordinates.
+RECT ChildRect(HWND child, HWND parent);

@@ -1,0 +1,20 @@
+// Whole files as bytes, for fixtures, archives and pictures the tests make.
+#pragma once
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+// Empty when the file cannot be opened; only the bytes actually read.
+std::vector<uint8_t> ReadFileBytes(const std::wstring &path);
+// Creates or replaces the file; false unless every byte was written.
+bool WriteFileBytes(const std::wstring &path, const void *bytes, size_t count);
+inline bool WriteFileBytes(const std::wstring &path, const std::string &bytes)
+{
+    return WriteFileBytes(path, bytes.data(), bytes.size());
+}
+inline bool WriteFileBytes(const std::wstring &path, const std::vector<uint8_t> &bytes)
+{
+    return WriteFileBytes(path, bytes.data(), bytes.size());
+}
