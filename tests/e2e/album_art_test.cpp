@@ -35,18 +35,12 @@ std::wstring AlbumFolder(const wchar_t *folderName, std::initializer_list<Pictur
     return WriteTrackFile(folder + L"\\01 track.mp3");
 }
 
-class AlbumArt : public testing::Test {
+class AlbumArt : public PluginCase {
 protected:
     void SetUp() override
     {
         WriteSettings(settings_);
         ASSERT_TRUE(LoadPlugin());
-    }
-    void TearDown() override
-    {
-        HostSetPlaylist({});
-        UnloadPlugin();
-        RemoveSettings();
     }
     std::string settings_;
 };

@@ -13,17 +13,12 @@ void Command(UINT id)
 
 UINT BandHeight() { return ReadBand(RBBIM_CHILDSIZE).cyMinChild; }
 
-class BarCommands : public testing::Test {
+class BarCommands : public PluginCase {
 protected:
     void SetUp() override
     {
         WriteSettings(settings_);
         ASSERT_TRUE(LoadPlugin());
-    }
-    void TearDown() override
-    {
-        UnloadPlugin();
-        RemoveSettings();
     }
     std::string settings_;
 };
@@ -41,7 +36,6 @@ TEST_F(BarCommands, BandHeight)
     }
     UnloadPlugin();
     EXPECT_EQ(ReadSetting(L"setting", L"bandheight", 0), 110);
-    ASSERT_TRUE(LoadPlugin());
 }
 
 class BarCommandsLowBand : public BarCommands {
@@ -78,7 +72,6 @@ TEST_F(BarCommands, TogglesChangeTheLayoutAndAreSaved)
         int value;
     } saved[] = {{L"albumart", 0}, {L"volume", 0}, {L"seek", 1}, {L"albumartapic", 0}, {L"albumartarchive", 0}};
     for (const auto &s : saved) EXPECT_EQ(ReadSetting(L"setting", s.key, -9), s.value) << s.key;
-    ASSERT_TRUE(LoadPlugin());
 }
 
 // The marks of the context menu while it is open, read by a timer inside its modal loop.

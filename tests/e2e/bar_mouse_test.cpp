@@ -51,7 +51,7 @@ std::vector<std::pair<HWND, WNDPROC>> Spy::previous;
 UINT Spy::watched;
 bool Spy::swallow;
 
-class BarMouse : public testing::Test {
+class BarMouse : public PluginCase {
 protected:
     void SetUp() override
     {
@@ -62,8 +62,7 @@ protected:
     void TearDown() override
     {
         Spy::Off();
-        UnloadPlugin();
-        RemoveSettings();
+        PluginCase::TearDown();
     }
     // A wheel turn at a point of the bar's client area (the message carries screen coordinates).
     void Wheel(int x, int y, short delta, WORD keys)

@@ -13,7 +13,9 @@ bool AnyPixelOf(HWND window, const RECT &area, COLORREF colour)
     return false;
 }
 
-TEST(BarPaint, SmallLayoutLinesRunUnderTheArt)
+class BarPaint : public PluginCase {};
+
+TEST_F(BarPaint, SmallLayoutLinesRunUnderTheArt)
 {
     WriteSettings("[setting]\r\nminibar=1\r\n");
     ASSERT_TRUE(LoadPlugin());
@@ -34,11 +36,9 @@ TEST(BarPaint, SmallLayoutLinesRunUnderTheArt)
         EXPECT_NE(ScreenPixel(bar, 10, 96), highlight);
         EXPECT_NE(ScreenPixel(bar, 10, 99), highlight);
     }
-    UnloadPlugin();
-    RemoveSettings();
 }
 
-TEST(BarPaint, VolumeTextFollowsTheHostControl)
+TEST_F(BarPaint, VolumeTextFollowsTheHostControl)
 {
     RemoveSettings();
     ASSERT_TRUE(LoadPlugin());
@@ -56,12 +56,10 @@ TEST(BarPaint, VolumeTextFollowsTheHostControl)
     EXPECT_TRUE(AnyPixelOf(BarWindowOfBand(), row, text));
     RECT emptyRow = {110, 60, 210, 74};
     EXPECT_FALSE(AnyPixelOf(BarWindowOfBand(), emptyRow, text));
-    UnloadPlugin();
-    RemoveSettings();
 }
 
 // One screenshot of the band per layout, kept with the test output for people to look at.
-TEST(BarPaint, ScreenshotPerLayout)
+TEST_F(BarPaint, ScreenshotPerLayout)
 {
     struct {
         const char *name;
@@ -86,7 +84,6 @@ TEST(BarPaint, ScreenshotPerLayout)
         EXPECT_TRUE(HostSaveScreenshot(bar, (folder + L"\\" + name + L".png").c_str())) << layout.name;
         UnloadPlugin();
     }
-    RemoveSettings();
 }
 
 }  // namespace

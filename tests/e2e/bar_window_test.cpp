@@ -41,7 +41,9 @@ void ExpectChildrenWhereLayoutSays(const BarLayoutSettings &settings)
     ExpectAt(BarTrackbar(0), bar, layout.seekBar, "seek bar");
 }
 
-TEST(BarWindow, ChildrenStandWhereTheLayoutSays)
+class BarWindow : public PluginCase {};
+
+TEST_F(BarWindow, ChildrenStandWhereTheLayoutSays)
 {
     RemoveSettings();
     ASSERT_TRUE(LoadPlugin());
@@ -56,11 +58,9 @@ TEST(BarWindow, ChildrenStandWhereTheLayoutSays)
     EXPECT_EQ(GetWindowLongW(BarTrackbar(0), GWL_STYLE) & 0xFFFF, 0x1010);
     EXPECT_EQ(GetWindowLongW(BarTrackbar(1), GWL_STYLE) & 0xFFFF, 0x1018);
     EXPECT_TRUE(GetWindowLongW(BarChild(WC_LISTVIEWW), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
-    UnloadPlugin();
-    RemoveSettings();
 }
 
-TEST(BarWindow, LayoutFollowsTheSettings)
+TEST_F(BarWindow, LayoutFollowsTheSettings)
 {
     WriteSettings("[setting]\r\nalbumart=0\r\nvolumebarwidth=50\r\nseektextwidth=80\r\n");
     ASSERT_TRUE(LoadPlugin());
@@ -70,8 +70,6 @@ TEST(BarWindow, LayoutFollowsTheSettings)
     settings.seektextwidth = 80;
     ExpectChildrenWhereLayoutSays(settings);
     EXPECT_EQ(ChildRect(BarTrackbar(1), BarWindowOfBand()).left, 110);
-    UnloadPlugin();
-    RemoveSettings();
 }
 
 // The settings file as UTF-8: the band creates it as UTF-16LE after a byte-order mark.
@@ -103,7 +101,9 @@ std::vector<std::string> SettingsLines()
     return lines;
 }
 
-TEST(BarSettings, FirstEndWritesTheDefaults)
+class BarSettings : public PluginCase {};
+
+TEST_F(BarSettings, FirstEndWritesTheDefaults)
 {
     RemoveSettings();
     ASSERT_TRUE(LoadPlugin());
@@ -120,11 +120,9 @@ TEST(BarSettings, FirstEndWritesTheDefaults)
     // The written file reads back: "-1" still fills the row.
     ASSERT_TRUE(LoadPlugin());
     ExpectChildrenWhereLayoutSays(kDefaultLayout);
-    UnloadPlugin();
-    RemoveSettings();
 }
 
-TEST(BarSettings, PreparedFileIsHonoured)
+TEST_F(BarSettings, PreparedFileIsHonoured)
 {
     WriteSettings("[font]\r\nname=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\r\n"
                   "[setting]\r\nbandheight=80\r\nvolume=0\r\ndebug=1\r\n");
@@ -139,10 +137,9 @@ TEST(BarSettings, PreparedFileIsHonoured)
     EXPECT_EQ(ReadSetting(L"setting", L"bandheight", 0), 80);
     EXPECT_EQ(ReadSetting(L"setting", L"volume", 9), 0);
     EXPECT_EQ(ReadSetting(L"setting", L"debug", 9), 1) << "kept as the user wrote it";
-    RemoveSettings();
 }
 
-TEST(BarSettings, BorrowedHostFontIsNeverDeleted)
+TEST_F(BarSettings, BorrowedHostFontIsNeverDeleted)
 {
     RemoveSettings();
     HFONT hostFont = reinterpret_cast<HFONT>(SendMessageW(HostFontWindow(), WM_GETFONT, 0, 0));
@@ -152,7 +149,6 @@ TEST(BarSettings, BorrowedHostFontIsNeverDeleted)
     UnloadPlugin();
     LOGFONTW font;
     EXPECT_NE(GetObjectW(hostFont, sizeof font, &font), 0);
-    RemoveSettings();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // process, the real tb_varnu.dll loaded into it case by case, its settings
 // file, and reading what a user would see (windows, band, pixels).
 #pragma once
+#include "tests/e2e/plugin_case.h"
 #include "tests/support/band_windows.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixtures.h"

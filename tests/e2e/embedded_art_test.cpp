@@ -57,19 +57,13 @@ COLORREF ArtBelowLabel(HWND view)
     return ScreenPixel(view, client.right / 2, client.bottom * 3 / 4);
 }
 
-class EmbeddedArt : public testing::Test {
+class EmbeddedArt : public PluginCase {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(FixturesFound());
         WriteSettings("[setting]\r\ndebug=1\r\n");
         ASSERT_TRUE(LoadPlugin());
-    }
-    void TearDown() override
-    {
-        HostSetPlaylist({});
-        UnloadPlugin();
-        RemoveSettings();
     }
 };
 

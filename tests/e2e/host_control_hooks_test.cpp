@@ -7,7 +7,9 @@ namespace {
 
 LRESULT VolumeBarPos() { return SendMessageW(BarTrackbar(1), TBM_GETPOS, 0, 0); }
 
-TEST(HostVolumeHook, VolumeBarMirrorsTheHostControlClamped)
+class HostVolumeHook : public PluginCase {};
+
+TEST_F(HostVolumeHook, VolumeBarMirrorsTheHostControlClamped)
 {
     RemoveSettings();
     ASSERT_TRUE(LoadPlugin());
@@ -24,7 +26,6 @@ TEST(HostVolumeHook, VolumeBarMirrorsTheHostControlClamped)
         HostPump(20);
         EXPECT_EQ(VolumeBarPos(), c.mirrored) << "host sent " << c.sent;
     }
-    UnloadPlugin();
 }
 
 // The last pixel column of text in the first text row: about the text's extent, less
@@ -53,7 +54,7 @@ int ExtentIn(HFONT font, const wchar_t *text)
     return size.cx;
 }
 
-class HostFontHook : public testing::Test {
+class HostFontHook : public PluginCase {
 protected:
     void SetUp() override
     {
@@ -63,11 +64,9 @@ protected:
     }
     void TearDown() override
     {
-        HostSetPlaylist({});
-        UnloadPlugin();
+        PluginCase::TearDown();
         SendMessageW(HostFontWindow(), WM_SETFONT, WPARAM(hostFont_), TRUE);
         DeleteObject(wide_);
-        RemoveSettings();
     }
     void PlayTitle()
     {

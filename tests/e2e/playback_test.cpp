@@ -23,7 +23,7 @@ std::wstring FolderWithPicture(const wchar_t *name)
 LRESULT SeekBarPos() { return SendMessageW(BarTrackbar(0), TBM_GETPOS, 0, 0); }
 void Tick() { SendMessageW(HostMainWindow(), WM_TIMER, 200, 0); }
 
-class Playback : public testing::Test {
+class Playback : public PluginCase {
 protected:
     void SetUp() override
     {
@@ -36,13 +36,11 @@ protected:
     }
     void TearDown() override
     {
-        manualClock_(FALSE);
-        HostSetPlaylist({});
-        UnloadPlugin();
-        RemoveSettings();
+        if (manualClock_) manualClock_(FALSE);
+        PluginCase::TearDown();
     }
-    UseManualClockProc manualClock_;
-    AdvanceClockProc advance_;
+    UseManualClockProc manualClock_ = nullptr;
+    AdvanceClockProc advance_ = nullptr;
 };
 
 TEST_F(Playback, SeekBarFollowsTheClockWithinTheStreamWindow)

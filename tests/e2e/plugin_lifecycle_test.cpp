@@ -24,8 +24,10 @@ public:
         info_ = get ? get() : nullptr;
         getInfo_ = get;
     }
+    // A case that stops half-way still ends the plug-in before its DLL goes.
     ~DirectPlugin()
     {
+        if (started_) Send(1);
         FreeLibrary(module_);
         while (DeleteMenu(HostMenu(), kBandMenuCommand, MF_BYCOMMAND)) {
         }
@@ -33,6 +35,8 @@ public:
     INT_PTR Send(UINT event, INT_PTR value = 0, int *out = nullptr)
     {
         int ignored = 0;
+        if (event == 0) started_ = true;
+        if (event == 1) started_ = false;
         return info_->proc(HostMainWindow(), event, value, out ? out : &ignored);
     }
     PluginInfoRecord *info_;
@@ -40,6 +44,7 @@ public:
 
 private:
     HMODULE module_;
+    bool started_ = false;
 };
 
 // Where the item with the command id stands in the host's menu: its sub-menu and position.
@@ -62,7 +67,9 @@ bool BandItemChecked()
     return GetMenuState(HostMenu(), kBandMenuCommand, MF_BYCOMMAND) & MF_CHECKED;
 }
 
-TEST(PluginStart, WithoutSettingsDescribesTheDefaultBand)
+class PluginStart : public PluginCase {};
+
+TEST_F(PluginStart, WithoutSettingsDescribesTheDefaultBand)
 {
     RemoveSettings();
     DirectPlugin plugin;
@@ -104,7 +111,7 @@ TEST(PluginStart, WithoutSettingsDescribesTheDefaultBand)
     EXPECT_FALSE(IsWindow(band.hwndChild));
 }
 
-TEST(PluginStart, EventCodesOutsideTheTableAnswerZero)
+TEST_F(PluginStart, EventCodesOutsideTheTableAnswerZero)
 {
     RemoveSettings();
     DirectPlugin plugin;
@@ -116,7 +123,9 @@ TEST(PluginStart, EventCodesOutsideTheTableAnswerZero)
     EXPECT_EQ(plugin.Send(1), 1);
 }
 
-TEST(PluginMenu, ItemStandsBeforeTheAnchorAndFollowsTheBand)
+class PluginMenu : public PluginCase {};
+
+TEST_F(PluginMenu, ItemStandsBeforeTheAnchorAndFollowsTheBand)
 {
     RemoveSettings();
     ASSERT_TRUE(LoadPlugin());
@@ -129,20 +138,20 @@ TEST(PluginMenu, ItemStandsBeforeTheAnchorAndFollowsTheBand)
     EXPECT_STREQ(text, L"varnuバー");
     EXPECT_TRUE(BandItemChecked());
     EXPECT_TRUE(BandShown());
-    UnloadPlugin();
 }
 
-TEST(PluginMenu, SavedHiddenStyleGivesHiddenBandAndUncheckedItem)
+TEST_F(PluginMenu, SavedHiddenStyleGivesHiddenBandAndUncheckedItem)
 {
     WriteSettings("[setting]\r\nfStyle=141\r\n");
     ASSERT_TRUE(LoadPlugin());
     EXPECT_TRUE(ReadBand(RBBIM_STYLE).fStyle & RBBS_HIDDEN);
     EXPECT_FALSE(BandShown());
     EXPECT_FALSE(BandItemChecked());
-    UnloadPlugin();
 }
 
-TEST(PluginSaveBand, EventSixWritesIndexStyleAndWidth)
+class PluginSaveBand : public PluginCase {};
+
+TEST_F(PluginSaveBand, EventSixWritesIndexStyleAndWidth)
 {
     RemoveSettings();
     ASSERT_TRUE(LoadPlugin());
@@ -151,22 +160,20 @@ TEST(PluginSaveBand, EventSixWritesIndexStyleAndWidth)
     EXPECT_EQ(ReadSetting(L"setting", L"index", -99), 0);
     EXPECT_EQ(ReadSetting(L"setting", L"fStyle", -99), static_cast<int>(band.fStyle));
     EXPECT_EQ(ReadSetting(L"setting", L"cx", -99), static_cast<int>(band.cx));
-    UnloadPlugin();
-    RemoveSettings();
 }
 
-TEST(PluginSaveBand, SavedPlaceComesBack)
+TEST_F(PluginSaveBand, SavedPlaceComesBack)
 {
     WriteSettings("[setting]\r\nindex=0\r\ncx=321\r\nfStyle=133\r\n");
     ASSERT_TRUE(LoadPlugin());
     REBARBANDINFOW band = ReadBand(RBBIM_STYLE | RBBIM_SIZE);
     EXPECT_EQ(band.fStyle, 133u);
     EXPECT_EQ(SendMessageW(HostRebar(), RB_IDTOINDEX, HostBandId(), 0), 0);
-    UnloadPlugin();
-    RemoveSettings();
 }
 
-TEST(PluginUnload, HostWindowsGetTheirProceduresBack)
+class PluginUnload : public PluginCase {};
+
+TEST_F(PluginUnload, HostWindowsGetTheirProceduresBack)
 {
     RemoveSettings();
     LONG_PTR mainProc = GetWindowLongPtrW(HostMainWindow(), GWLP_WNDPROC);
@@ -184,10 +191,9 @@ TEST(PluginUnload, HostWindowsGetTheirProceduresBack)
     SendMessageW(HostMainWindow(), WM_TIMER, 200, 0);
     SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, 500);
     EXPECT_EQ(SendMessageW(HostVolumeBar(), TBM_GETPOS, 0, 0), 500);
-    RemoveSettings();
 }
 
-TEST(PluginUnload, LoadsAgainAfterAnUnload)
+TEST_F(PluginUnload, LoadsAgainAfterAnUnload)
 {
     RemoveSettings();
     for (int round = 0; round < 2; ++round) {
@@ -198,7 +204,6 @@ TEST(PluginUnload, LoadsAgainAfterAnUnload)
         EXPECT_STREQ(className, L"ContainerClass");
         UnloadPlugin();
     }
-    RemoveSettings();
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ std::vector<COLORREF> Pixels(HWND window, const RECT &area)
     return pixels;
 }
 
-class Trackbar : public testing::Test {
+class Trackbar : public PluginCase {
 protected:
     void SetUp() override
     {
@@ -136,32 +136,22 @@ protected:
         clearCallLog_ = reinterpret_cast<ClearCallLogProc>(StandInEntry("StandIn_ClearCallLog"));
         ASSERT_TRUE(manualClock_ && advance_ && callLog_ && clearCallLog_);
         manualClock_(TRUE);
-        hostVolume_ = int(Position(HostVolumeBar()));
     }
     void TearDown() override
     {
         MessageSpy::Off();
         LetGoOfTheMouse();
         if (manualClock_) manualClock_(FALSE);
-        HostSetPlaylist({});
-        if (loaded_) UnloadPlugin();
-        RemoveSettings();
-        HostSetVolume(hostVolume_);
+        PluginCase::TearDown();
     }
     void Start(const std::string &iniText)
     {
         WriteSettings(iniText);
-        loaded_ = LoadPlugin();
-        ASSERT_TRUE(loaded_);
+        ASSERT_TRUE(LoadPlugin());
         bar_ = BarWindowOfBand();
         volumeBar_ = BarTrackbar(1);
         seekBar_ = BarTrackbar(0);
         ASSERT_TRUE(volumeBar_ && seekBar_);
-    }
-    void Stop()
-    {
-        UnloadPlugin();
-        loaded_ = false;
     }
     void PlayKnownTrack()
     {
@@ -209,8 +199,6 @@ protected:
     AdvanceClockProc advance_ = nullptr;
     CallLogProc callLog_ = nullptr;
     ClearCallLogProc clearCallLog_ = nullptr;
-    bool loaded_ = false;
-    int hostVolume_ = 0;
     HWND bar_ = nullptr, volumeBar_ = nullptr, seekBar_ = nullptr;
 };
 
@@ -362,7 +350,7 @@ TEST_F(Trackbar, WheelReachesTheHostsControls)
         ASSERT_EQ(MessageSpy::seen.size(), 1u);
         EXPECT_EQ(MessageSpy::seen[0].wParam, c.expected);
         EXPECT_EQ(MessageSpy::seen[0].lParam, kPoint);
-        Stop();
+        UnloadPlugin();
     }
 }
 

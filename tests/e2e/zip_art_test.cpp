@@ -128,14 +128,8 @@ std::string Settings(const std::string &lines)
     return "[setting]\r\n" + lines;
 }
 
-class ZipArt : public testing::Test {
+class ZipArt : public PluginCase {
 protected:
-    void TearDown() override
-    {
-        HostSetPlaylist({});
-        UnloadPlugin();
-        RemoveSettings();
-    }
     // The plug-in loaded afresh with settings, the track played; the colour it shows.
     // The host keeps the archive mapped while the track is in its playlist, so a case
     // empties the playlist before it writes the next archive.
