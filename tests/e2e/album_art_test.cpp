@@ -98,7 +98,7 @@ TEST_F(AlbumArt, FolderWithoutPicturesAfterOneWithLeavesWhite)
     PlayTracks({TrackAt(with), TrackAt(without)});
     EXPECT_TRUE(NearColour(ArtCentre(), kRed));
     HostNext();
-    HostPump(30);
+    PumpUntilIdle();
     EXPECT_EQ(ArtCentre(), kWhite);
 }
 

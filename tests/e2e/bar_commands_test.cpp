@@ -8,7 +8,7 @@ namespace {
 void Command(UINT id)
 {
     SendMessageW(BarWindowOfBand(), WM_COMMAND, id, 0);
-    HostPump(30);
+    PumpUntilIdle();
 }
 
 UINT BandHeight() { return ReadBand(RBBIM_CHILDSIZE).cyMinChild; }

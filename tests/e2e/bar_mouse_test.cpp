@@ -70,7 +70,7 @@ protected:
         POINT p = {x, y};
         ClientToScreen(bar_, &p);
         SendMessageW(bar_, WM_MOUSEWHEEL, MAKEWPARAM(keys, delta), MAKELPARAM(p.x, p.y));
-        HostPump(20);
+        PumpUntilIdle();
     }
     HWND bar_ = nullptr;
 };
@@ -143,7 +143,7 @@ TEST_F(BarMouse, PressDragsAndDoubleClickMaximisesTheHost)
     EXPECT_TRUE(IsZoomed(HostMainWindow()));
     SendMessageW(bar_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(105, 70));
     EXPECT_FALSE(IsZoomed(HostMainWindow()));
-    HostPump(30);
+    PumpUntilIdle();
 }
 
 }  // namespace

@@ -9,5 +9,6 @@
 #include "tests/support/host_world.h"
 #include "tests/support/menus.h"
 #include "tests/support/pictures.h"
+#include "tests/support/pump.h"
 #include "tests/support/screen.h"
 #include "tests/support/settings_file.h"

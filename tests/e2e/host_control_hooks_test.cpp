@@ -15,7 +15,7 @@ TEST_F(HostVolumeHook, VolumeBarMirrorsTheHostControlClamped)
     ASSERT_TRUE(LoadPlugin());
     SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, 750);
     EXPECT_NE(VolumeBarPos(), 750) << "posted, so it arrives one message later";
-    HostPump(20);
+    PumpUntil([] { return VolumeBarPos() == 750; });
     EXPECT_EQ(VolumeBarPos(), 750);
     struct {
         LPARAM sent;
@@ -23,7 +23,7 @@ TEST_F(HostVolumeHook, VolumeBarMirrorsTheHostControlClamped)
     } cases[] = {{1200, 1000}, {-5, 0}, {1000, 1000}, {0, 0}};
     for (const auto &c : cases) {
         SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, c.sent);
-        HostPump(20);
+        PumpUntil([&] { return VolumeBarPos() == c.mirrored; });
         EXPECT_EQ(VolumeBarPos(), c.mirrored) << "host sent " << c.sent;
     }
 }

@@ -101,7 +101,7 @@ TEST_F(Playback, StopEmptiesTheViewSeekBarAndTexts)
             HostStop();
         else
             HostSetPlaylist({});
-        HostPump(30);
+        PumpUntilIdle();
         EXPECT_EQ(HostPlayState(), state);
         EXPECT_EQ(ArtCentre(), kWhite);
         EXPECT_FALSE(IsWindowEnabled(BarTrackbar(0)));
@@ -120,7 +120,7 @@ TEST_F(Playback, PauseChangesNothing)
     PlayTracks({TrackAt(FolderWithPicture(L"pause"), 200)});
     COLORREF before = ArtCentre();
     HostPause();
-    HostPump(30);
+    PumpUntilIdle();
     ASSERT_EQ(HostPlayState(), kHostPaused);
     EXPECT_EQ(ArtCentre(), before);
     EXPECT_TRUE(IsWindowEnabled(BarTrackbar(0)));
@@ -141,7 +141,7 @@ TEST_F(Playback, NetRadioTitleChangeRerunsTextsAndArt)
     PlayTracks({TrackAt(L"http://radio.invalid/stream", 0)});
     HostClearLog();
     HostChangeNetTitle(L"New Song", L"New Artist");
-    HostPump(50);
+    PumpUntilIdle();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(HostGetLog().textQueries[i], 1) << "text " << 204 + i;
     EXPECT_EQ(HostGetLog().streamLookups, 0);
 }
@@ -150,12 +150,12 @@ TEST_F(Playback, BandToggleHidesAndShowsTheBand)
 {
     HostClearLog();
     SendMessageW(HostMainWindow(), WM_COMMAND, kBandMenuCommand, 0);
-    HostPump(30);
+    PumpUntilIdle();
     EXPECT_TRUE(ReadBand(RBBIM_STYLE).fStyle & RBBS_HIDDEN);
     EXPECT_FALSE(BandShown());
     EXPECT_FALSE(GetMenuState(HostMenu(), kBandMenuCommand, MF_BYCOMMAND) & MF_CHECKED);
     SendMessageW(HostMainWindow(), WM_COMMAND, MAKEWPARAM(kBandMenuCommand, 1), 0);
-    HostPump(30);
+    PumpUntilIdle();
     EXPECT_FALSE(ReadBand(RBBIM_STYLE).fStyle & RBBS_HIDDEN);
     EXPECT_TRUE(BandShown());
     EXPECT_TRUE(GetMenuState(HostMenu(), kBandMenuCommand, MF_BYCOMMAND) & MF_CHECKED);
@@ -184,7 +184,7 @@ TEST_F(Playback, MouseOnTheArtReachesTheBar)
 
     SendMessageW(ArtViewWindow(), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(20, 20));
     SendMessageW(ArtViewWindow(), WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(20, 20));
-    HostPump(30);
+    PumpUntilIdle();
     ASSERT_EQ(BarSpyMessages.size(), 1u);
     EXPECT_EQ(BarSpyMessages[0].first, static_cast<UINT>(WM_COMMAND));
     EXPECT_EQ(BarSpyMessages[0].second, 40309u);
@@ -196,13 +196,13 @@ TEST_F(Playback, MouseOnTheArtReachesTheBar)
 
     BarSpyMessages.clear();
     SendMessageW(ArtViewWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 7));
-    HostPump(30);
+    PumpUntilIdle();
     ASSERT_EQ(BarSpyMessages.size(), 1u);
     EXPECT_EQ(BarSpyMessages[0].first, static_cast<UINT>(WM_LBUTTONDBLCLK));
     EXPECT_EQ(BarSpyDoubleClickPoint, MAKELPARAM(5, 7));
     EXPECT_TRUE(IsZoomed(HostMainWindow())) << "a double click on the bar maximises the host";
     SendMessageW(ArtViewWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 7));
-    HostPump(30);
+    PumpUntilIdle();
     EXPECT_FALSE(IsZoomed(HostMainWindow())) << "and a second one restores it";
     SetWindowLongPtrW(bar, GWLP_WNDPROC, LONG_PTR(BarSpyPrevious));
 }

@@ -69,6 +69,15 @@ RECT TrackbarRect(HWND trackbar, UINT message)
 LRESULT Position(HWND trackbar) { return SendMessageW(trackbar, TBM_GETPOS, 0, 0); }
 void Tick() { SendMessageW(HostMainWindow(), WM_TIMER, 200, 0); }
 
+// The pointer stands at screen and the thread has taken every message it caused.
+void WaitForPointerAt(POINT screen)
+{
+    EXPECT_TRUE(PumpUntil([&] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y && QueueIdle();
+    })) << "the pointer reaches " << screen.x << ", " << screen.y;
+}
+
 // Real input: the pointer placed with absolute coordinates (relative moves are
 // accelerated), the buttons pressed and released where it stands.
 void MoveInput(POINT screen)
@@ -80,8 +89,21 @@ void MoveInput(POINT screen)
     input.mi.dy = (screen.y * 65536 + height - 1) / height;
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(1, &input, sizeof input);
-    HostPump(20);
+    WaitForPointerAt(screen);
 }
+
+// The button a mouse-input flag presses or releases.
+struct ButtonFlag {
+    DWORD flag;
+    int key;
+    bool down;
+};
+const ButtonFlag kButtonFlags[] = {
+    {MOUSEEVENTF_LEFTDOWN, VK_LBUTTON, true},
+    {MOUSEEVENTF_LEFTUP, VK_LBUTTON, false},
+    {MOUSEEVENTF_RIGHTDOWN, VK_RBUTTON, true},
+    {MOUSEEVENTF_RIGHTUP, VK_RBUTTON, false},
+};
 
 void ButtonInput(DWORD button)
 {
@@ -89,7 +111,12 @@ void ButtonInput(DWORD button)
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = button;
     SendInput(1, &input, sizeof input);
-    HostPump(20);
+    // The thread's key state changes as it takes the button's message from its queue.
+    for (const ButtonFlag &b : kButtonFlags) {
+        if (b.flag != button) continue;
+        EXPECT_TRUE(PumpUntil([&] { return (GetKeyState(b.key) < 0) == b.down && QueueIdle(); }))
+            << "the button message of flag " << button << " is taken";
+    }
 }
 
 // The pointer over a trackbar at client x, on the thumb's middle row.
@@ -105,7 +132,7 @@ void Press(HWND trackbar, int x)
 {
     POINT p = OnTrackbar(trackbar, x);
     SetCursorPos(p.x, p.y);
-    HostPump(20);
+    WaitForPointerAt(p);
     ButtonInput(MOUSEEVENTF_LEFTDOWN);
 }
 void MoveTo(HWND trackbar, int x) { MoveInput(OnTrackbar(trackbar, x)); }
@@ -166,7 +193,7 @@ protected:
     {
         if (GetCapture()) ReleaseCapture();
         ParkCursorAwayFromHost();
-        HostPump(20);
+        PumpUntilIdle();
         if (GetAsyncKeyState(VK_LBUTTON) < 0) ButtonInput(MOUSEEVENTF_LEFTUP);
         if (GetAsyncKeyState(VK_RBUTTON) < 0) ButtonInput(MOUSEEVENTF_RIGHTUP);
     }
@@ -190,7 +217,7 @@ protected:
     // The time text as the bar last painted it: the row left of the seek bar, as wide as the text.
     std::vector<COLORREF> TimeText()
     {
-        HostPump(30);
+        PumpUntilIdle();
         RECT seek = ChildRect(seekBar_, bar_);
         RECT text = {seek.left - kTimeTextWidth, seek.top, seek.left, seek.bottom};
         return Pixels(bar_, text);
@@ -361,12 +388,12 @@ public:
     {
         COLORREF colours[] = {light, dark};
         SetSysColors(2, kElements, colours);
-        HostPump(30);
+        PumpUntilIdle();
     }
     ~EdgeColours()
     {
         SetSysColors(2, kElements, saved_);
-        HostPump(30);
+        PumpUntilIdle();
     }
 
 private:
@@ -380,7 +407,7 @@ TEST_F(Trackbar, VolumeBarDrawsTheWedgeAndTheSeekBarItsOwnChannel)
     const COLORREF kLight = RGB(255, 0, 255), kDark = RGB(0, 128, 0);
     EdgeColours edges(kLight, kDark);
     HostSetVolume(0);  // the thumb rests at the left, off the wedge's tall end
-    HostPump(30);
+    ASSERT_TRUE(PumpUntil([&] { return Position(volumeBar_) == 0; }));
     RepaintNow(bar_);
     for (HWND trackbar : {volumeBar_, seekBar_}) {
         bool wedge = trackbar == volumeBar_;

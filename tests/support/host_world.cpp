@@ -3,6 +3,7 @@
 #include <shlwapi.h>
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/pump.h"
 
 const UINT kBandMenuCommand = 60460;
 
@@ -66,15 +67,13 @@ bool StartTestHost(int width, int height)
     options.width = width;
     options.height = height;
     options.timerPeriodMs = 0;
-    if (!HostCreate(GetModuleHandleW(nullptr), options)) return false;
-    HostPump(200);
-    return true;
+    return HostCreate(GetModuleHandleW(nullptr), options) && PumpUntilIdle();
 }
 
 bool LoadPlugin()
 {
     bool loaded = HostLoadPlugin(PluginPath().c_str());
-    HostPump(50);
+    PumpUntilIdle();
     return loaded;
 }
 
@@ -84,7 +83,7 @@ void UnloadPlugin()
     // A host restarting would come without the item; the next case starts the same way.
     while (DeleteMenu(HostMenu(), kBandMenuCommand, MF_BYCOMMAND)) {
     }
-    HostPump(20);
+    PumpUntilIdle();
 }
 
 std::wstring WriteTrackFile(const std::wstring &path)
@@ -109,7 +108,7 @@ bool PlayTracks(const std::vector<HostTrack> &tracks, int index)
 {
     HostSetPlaylist(tracks);
     bool playing = HostPlay(index);
-    HostPump(30);
+    PumpUntilIdle();
     return playing;
 }
 

@@ -4,11 +4,12 @@
 
 #include "host/host.h"
 #include "tests/support/band_windows.h"
+#include "tests/support/pump.h"
 
 void RepaintNow(HWND window)
 {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    HostPump(30);
+    PumpUntilIdle();
 }
 
 COLORREF ScreenPixel(HWND window, int x, int y)

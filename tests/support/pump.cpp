@@ -1,0 +1,29 @@
+#include "tests/support/pump.h"
+
+#include "host/host.h"
+
+// How long one wait for the next message lasts before the condition is asked again.
+const DWORD kPollMs = 5;
+
+bool PumpUntil(const std::function<bool()> &done, DWORD timeoutMs)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        HostPump(0);
+        if (done()) return true;
+        DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= timeoutMs) return false;
+        DWORD left = timeoutMs - elapsed;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, left < kPollMs ? left : kPollMs, QS_ALLINPUT);
+    }
+}
+
+bool QueueIdle()
+{
+    return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0;
+}
+
+bool PumpUntilIdle()
+{
+    return PumpUntil(QueueIdle);
+}
