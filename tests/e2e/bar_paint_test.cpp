@@ -1,6 +1,7 @@
 // What the painted bar shows on screen.
 #include <gtest/gtest.h>
 
+#include "bar/bar_layout.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -11,6 +12,46 @@ bool AnyPixelOf(HWND window, const RECT &area, COLORREF colour)
         for (int x = area.left; x < area.right; ++x)
             if (ScreenPixel(window, x, y) == colour) return true;
     return false;
+}
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const BarLayoutSettings kDefaultLayout = {1, 0, 1, 1, 100, 100, -1, -1};
+// How the bar sets its volume and time texts: one line, centred in their areas.
+const UINT kCentredText = DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX;
+
+HFONT HostFont()
+{
+    return reinterpret_cast<HFONT>(SendMessageW(HostFontWindow(), WM_GETFONT, 0, 0));
+}
+
+BarLayout LayoutOfBar(const BarLayoutSettings &settings)
+{
+    RECT client;
+    GetClientRect(BarWindowOfBand(), &client);
+    return ComputeBarLayout(client.right, client.bottom, settings);
+}
+
+RECT AreaRect(const BarRect &r)
+{
+    return RECT{r.left, r.top, r.right, r.bottom};
+}
+
+// The ground of one of the bar's areas: its top left pixel, which a centred line of text leaves.
+COLORREF AreaGround(const ScreenImage &image, const BarRect &area)
+{
+    return image.At(area.left, area.top);
+}
+
+// The text of one of the bar's areas as an image shows it.
+PixelMask ShownText(const ScreenImage &image, const BarRect &area)
+{
+    return InkMask(image, AreaRect(area), AreaGround(image, area));
+}
+
+// A volume or time text in its area, drawn as the bar draws it, on the ground the image shows there.
+PixelMask CentredText(const ScreenImage &image, HFONT font, const wchar_t *text, const BarRect &area)
+{
+    return DrawnTextInk(font, text, AreaRect(area), kCentredText, GetSysColor(COLOR_BTNTEXT), AreaGround(image, area));
 }
 
 class BarPaint : public PluginCase {};
@@ -43,12 +84,22 @@ TEST_F(BarPaint, VolumeTextFollowsTheHostControl)
     RemoveSettings();
     ASSERT_TRUE(LoadPlugin());
     HWND bar = BarWindowOfBand();
-    COLORREF text = GetSysColor(COLOR_BTNTEXT);
-    RECT volumeText = {110, 60, 210, 80};
-    SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, 995);
-    RepaintNow(bar);
-    EXPECT_TRUE(AnyPixelOf(bar, volumeText, text));
+    BarRect area = LayoutOfBar(kDefaultLayout).areas[kHitVolumeText];
+    struct {
+        int volume;
+        const wchar_t *text;
+    } cases[] = {{995, L"99%"}, {1000, L"100%"}, {505, L"50%"}, {0, L"0%"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.volume);
+        SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, c.volume);
+        RepaintNow(bar);
+        ScreenImage shown = CaptureClient(bar);
+        PixelMask expected = CentredText(shown, HostFont(), c.text, area);
+        ASSERT_GT(expected.Count(), 0u);
+        EXPECT_EQ(ShownText(shown, area), expected);
+    }
     UnloadPlugin();
+    COLORREF text = GetSysColor(COLOR_BTNTEXT);
     WriteSettings("[setting]\r\nvolume=0\r\n");
     ASSERT_TRUE(LoadPlugin());
     RepaintNow(BarWindowOfBand());
@@ -58,32 +109,71 @@ TEST_F(BarPaint, VolumeTextFollowsTheHostControl)
     EXPECT_FALSE(AnyPixelOf(BarWindowOfBand(), emptyRow, text));
 }
 
-// One screenshot of the band per layout, kept with the test output for people to look at.
+// One screenshot of the band per layout, kept with the test output for people to
+// look at: it holds the band as the screen shows it, in that layout, with its texts.
 TEST_F(BarPaint, ScreenshotPerLayout)
 {
+    const int kFontBoldSize = 11;
     struct {
         const char *name;
         const char *ini;
+        BarLayoutSettings layout;
+        bool ownFont;  // the bold Tahoma of the settings, else the host's font
     } layouts[] = {
-        {"default", ""},
-        {"albumart-off", "[setting]\r\nalbumart=0\r\n"},
-        {"minibar", "[setting]\r\nminibar=1\r\n"},
-        {"volume-off", "[setting]\r\nvolume=0\r\n"},
-        {"both-off", "[setting]\r\nvolume=0\r\nseek=0\r\n"},
-        {"height-60", "[setting]\r\nbandheight=60\r\n"},
-        {"font-bold", "[font]\r\nname=Tahoma\r\nsize=11\r\nbold=1\r\n"},
+        {"default", "", kDefaultLayout, false},
+        {"albumart-off", "[setting]\r\nalbumart=0\r\n", {0, 0, 1, 1, 100, 100, -1, -1}, false},
+        {"minibar", "[setting]\r\nminibar=1\r\n", {1, 1, 1, 1, 100, 100, -1, -1}, false},
+        {"volume-off", "[setting]\r\nvolume=0\r\n", {1, 0, 0, 1, 100, 100, -1, -1}, false},
+        {"both-off", "[setting]\r\nvolume=0\r\nseek=0\r\n", {1, 0, 0, 0, 100, 100, -1, -1}, false},
+        {"height-60", "[setting]\r\nbandheight=60\r\n", kDefaultLayout, false},
+        {"font-bold", "[font]\r\nname=Tahoma\r\nsize=11\r\nbold=1\r\n", kDefaultLayout, true},
     };
+    HDC screen = GetDC(nullptr);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    HFONT bold =
+        CreateFontW(-MulDiv(kFontBoldSize, dpi, 72), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
     std::wstring folder = TempFolder(L"layout-shots");
     SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, 750);
     for (const auto &layout : layouts) {
+        SCOPED_TRACE(layout.name);
         WriteSettings(layout.ini);
-        ASSERT_TRUE(LoadPlugin()) << layout.name;
+        ASSERT_TRUE(LoadPlugin());
         HWND bar = BarWindowOfBand();
         RepaintNow(bar);
-        std::wstring name(layout.name, layout.name + strlen(layout.name));
-        EXPECT_TRUE(HostSaveScreenshot(bar, (folder + L"\\" + name + L".png").c_str())) << layout.name;
+        std::wstring path = folder + L"\\" + std::wstring(layout.name, layout.name + strlen(layout.name)) + L".png";
+        EXPECT_TRUE(HostSaveScreenshot(bar, path.c_str()));
+        ScreenImage shot = ReadPictureFile(path);
+        ScreenImage shown = CaptureClient(bar);
         UnloadPlugin();
+        ASSERT_EQ(shot.width, shown.width);
+        ASSERT_EQ(shot.height, shown.height);
+        EXPECT_TRUE(shot.pixels == shown.pixels) << "the screenshot holds what the screen shows";
+
+        BarLayout at = ComputeBarLayout(shot.width, shot.height, layout.layout);
+        // The art frame's edge stands out from the bar's ground, which the empty first text row shows.
+        BarRect firstRow = at.areas[kHitTextLine1];
+        COLORREF ground = shot.At(firstRow.left + 1, firstRow.top + 1);
+        EXPECT_EQ(shot.At(0, shot.height / 2) != ground, layout.layout.albumart != 0) << "the art frame's edge";
+        if (layout.layout.albumart) {
+            EXPECT_EQ(shot.At(at.artWidth / 2, at.artHeight / 2), kWhite) << "the empty art view";
+        }
+        HFONT font = layout.ownFont ? bold : HostFont();
+        struct {
+            bool shown;
+            HitArea area;
+            const wchar_t *text;
+        } texts[] = {{layout.layout.volume != 0, kHitVolumeText, L"75%"},
+                     {layout.layout.seek != 0, kHitTimeText, L"00:00 / 00:00"}};
+        for (const auto &t : texts) {
+            if (!t.shown) continue;
+            PixelMask expected = CentredText(shot, font, t.text, at.areas[t.area]);
+            EXPECT_GT(expected.Count(), 0u);
+            EXPECT_EQ(ShownText(shot, at.areas[t.area]), expected)
+                << "the text " << testing::PrintToString(std::wstring(t.text));
+        }
     }
+    DeleteObject(bold);
 }
 
 }  // namespace

@@ -12,3 +12,4 @@
 #include "tests/support/pump.h"
 #include "tests/support/screen.h"
 #include "tests/support/settings_file.h"
+#include "tests/support/text_pixels.h"

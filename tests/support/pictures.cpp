@@ -46,3 +46,20 @@ bool WriteSolidPicture(const std::wstring &path, int width, int height, COLORREF
     GdipDisposeImage(bitmap);
     return saved;
 }
+
+ScreenImage ReadPictureFile(const std::wstring &path)
+{
+    StartGdiplus();
+    ScreenImage image;
+    Gdiplus::GpBitmap *bitmap = nullptr;
+    if (GdipCreateBitmapFromFile(path.c_str(), &bitmap) != Gdiplus::Ok) return image;
+    HBITMAP gdiBitmap = nullptr;
+    if (GdipCreateHBITMAPFromBitmap(bitmap, &gdiBitmap, 0xFFFFFFFF) == Gdiplus::Ok) {
+        HDC screen = GetDC(nullptr);
+        image = BitmapImage(screen, gdiBitmap);
+        ReleaseDC(nullptr, screen);
+        DeleteObject(gdiBitmap);
+    }
+    GdipDisposeImage(bitmap);
+    return image;
+}

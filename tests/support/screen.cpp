@@ -22,35 +22,41 @@ COLORREF ScreenPixel(HWND window, int x, int y)
     return colour;
 }
 
-ScreenImage CaptureClient(HWND window)
+ScreenImage BitmapImage(HDC dc, HBITMAP bitmap)
 {
     ScreenImage image;
-    RECT client;
-    GetClientRect(window, &client);
-    image.width = client.right;
-    image.height = client.bottom;
-    if (image.width <= 0 || image.height <= 0) return image;
+    BITMAP described = {};
+    if (!GetObjectW(bitmap, sizeof described, &described)) return image;
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height;
+    info.bmiHeader.biWidth = described.bmWidth;
+    info.bmiHeader.biHeight = -described.bmHeight;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
-    void *bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, section);
+    std::vector<DWORD> pixels(size_t(described.bmWidth) * described.bmHeight);
+    if (GetDIBits(dc, bitmap, 0, described.bmHeight, pixels.data(), &info, DIB_RGB_COLORS) != described.bmHeight)
+        return image;
+    image.width = described.bmWidth;
+    image.height = described.bmHeight;
+    for (DWORD pixel : pixels) image.pixels.push_back(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
+    return image;
+}
+
+ScreenImage CaptureClient(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    if (client.right <= 0 || client.bottom <= 0) return ScreenImage();
     POINT origin = {0, 0};
     ClientToScreen(window, &origin);
-    BitBlt(memory, 0, 0, image.width, image.height, screen, origin.x, origin.y, SRCCOPY);
-    GdiFlush();
-    const DWORD *pixels = static_cast<const DWORD *>(bits);
-    image.pixels.resize(size_t(image.width) * image.height);
-    for (size_t i = 0; i < image.pixels.size(); ++i)
-        image.pixels[i] = RGB((pixels[i] >> 16) & 0xFF, (pixels[i] >> 8) & 0xFF, pixels[i] & 0xFF);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
     SelectObject(memory, old);
-    DeleteObject(section);
+    ScreenImage image = BitmapImage(memory, bitmap);
+    DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return image;

@@ -14,6 +14,8 @@ struct ScreenImage {
     COLORREF At(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
 ScreenImage CaptureClient(HWND window);
+// The pixels of a bitmap that no DC has selected.
+ScreenImage BitmapImage(HDC dc, HBITMAP bitmap);
 // The colour at the middle of the album-art view, after it has repainted.
 COLORREF ArtCentre();
 // Colours compare with a little room for JPEG's rounding.
