@@ -14,11 +14,9 @@
 
 static const wchar_t kMainClass[] = L"VarnuHostPlayer";
 static const wchar_t kMainTitle[] = L"Varnu Player";
-static const wchar_t kTitleFontFace[] = L"Tahoma";
 static const int kTrackbarLineSize = 10;
 static const int kTrackbarPageSize = 50;
 static const int kInitialVolume = 800;
-static const int kTitleFontHeight = -15;
 static const int kMargin = 6;
 static const int kTitleHeight = 24;
 static const int kControlHeight = 28;
@@ -35,7 +33,8 @@ static HWND seekBar;
 static HWND timeLabel;
 static HWND volumeBar;
 static HWND playlistBox;
-static HFONT titleFont;
+// The system's message font, which a Win32 player's controls show; the plug-in borrows it from the title.
+static HFONT controlFont;
 // While the user holds the seek bar's thumb the timer leaves it alone.
 static bool seekDragging;
 
@@ -69,6 +68,16 @@ static bool CreateRebar(HWND parent)
     return true;
 }
 
+// Null when the system names no message font; the controls then draw with the system font.
+static HFONT CreateMessageFont()
+{
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return nullptr;
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
 static bool OnCreate(HWND window)
 {
     mainWindow = window;
@@ -83,12 +92,9 @@ static bool OnCreate(HWND window)
     if (!titleLabel || !seekBar || !timeLabel || !volumeBar || !playlistBox)
         return false;
     HostAddTrackbarWheel(seekBar, volumeBar);
-    titleFont = CreateFontW(kTitleFontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, kTitleFontFace);
-    SendMessageW(titleLabel, WM_SETFONT, reinterpret_cast<WPARAM>(titleFont), FALSE);
-    HFONT guiFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    SendMessageW(timeLabel, WM_SETFONT, reinterpret_cast<WPARAM>(guiFont), FALSE);
-    SendMessageW(playlistBox, WM_SETFONT, reinterpret_cast<WPARAM>(guiFont), FALSE);
+    controlFont = CreateMessageFont();
+    for (HWND control : {titleLabel, timeLabel, playlistBox})
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), FALSE);
     HostShowTrack(nullptr, -1);
     return true;
 }
@@ -167,12 +173,12 @@ static void OnClose(HWND window)
 
 static void OnNcDestroy()
 {
-    if (titleFont)
-        DeleteObject(titleFont);
+    if (controlFont)
+        DeleteObject(controlFont);
     mainWindow = nullptr;
     menuBar = nullptr;
     rebar = titleLabel = seekBar = timeLabel = volumeBar = playlistBox = nullptr;
-    titleFont = nullptr;
+    controlFont = nullptr;
     seekDragging = false;
 }
 
