@@ -22,32 +22,43 @@ std::wstring FixtureTrack(const wchar_t *fixture, const wchar_t *folderName)
 }
 
 // Which label text the view shows right of its square: each candidate is drawn the
-// way the view draws it (its DC's default font, black on white) and compared pixel by pixel.
+// way the view draws it (its DC's default font, black on white, from the square's
+// right edge to the view's) and compared pixel by pixel, as far as the view shows it;
+// null unless exactly one candidate matches.
 const wchar_t *LabelShown(HWND view)
 {
+    const int kSquareSide = 10;
+    RECT client;
+    GetClientRect(view, &client);
+    ScreenImage shownImage = CaptureClient(view);
     HDC screen = GetDC(view);
     HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 40);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
     HGDIOBJ oldFont = SelectObject(memory, GetCurrentObject(screen, OBJ_FONT));
     const wchar_t *shown = nullptr;
+    int matches = 0;
     for (const wchar_t *label : kLabels) {
-        RECT area = {0, 0, 200, 40};
-        FillRect(memory, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        FillRect(memory, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        RECT area = {kSquareSide, 0, client.right, client.bottom};
         RECT size = area;
         DrawTextW(memory, label, -1, &size, DT_CALCRECT);
         DrawTextW(memory, label, -1, &area, 0);
+        int right = std::min(size.right, client.right), bottom = std::min(size.bottom, client.bottom);
         bool same = true;
-        for (int y = 0; y < size.bottom && same; ++y)
-            for (int x = 0; x < size.right && same; ++x) same = GetPixel(memory, x, y) == ScreenPixel(view, 10 + x, y);
-        if (same) shown = label;
+        for (int y = 0; y < bottom && same; ++y)
+            for (int x = kSquareSide; x < right && same; ++x) same = GetPixel(memory, x, y) == shownImage.At(x, y);
+        if (same) {
+            shown = label;
+            ++matches;
+        }
     }
     SelectObject(memory, oldFont);
     SelectObject(memory, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(view, screen);
-    return shown;
+    return matches == 1 ? shown : nullptr;
 }
 
 COLORREF ArtBelowLabel(HWND view)
