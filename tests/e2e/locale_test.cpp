@@ -1,10 +1,21 @@
-// The locale the run stands under: Japanese that the fonts of menus and texts
-// draw instead of boxes.
+// The locale the run stands under: the ANSI code page the test script asks for,
+// in which the plug-in hands archive paths and entry names on, and Japanese that
+// the fonts of menus and texts draw instead of boxes.
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/e2e/e2e_support.h"
 
 namespace {
+
+TEST(Locale, AnsiCodePageIsTheOneTheRunAsksFor)
+{
+    wchar_t expected[16] = L"";
+    if (!GetEnvironmentVariableW(L"VARNU_EXPECTED_ACP", expected, 16))
+        GTEST_SKIP() << "VARNU_EXPECTED_ACP names no code page";
+    EXPECT_EQ(GetACP(), UINT(_wtoi(expected)));
+}
 
 TEST(Locale, JapaneseDrawsInTheMenuAndMessageFonts)
 {
