@@ -1,7 +1,7 @@
 // What the painted bar shows on screen.
 #include <gtest/gtest.h>
 
-#include "bar/bar_layout.h"
+#include "tests/e2e/bar_texts.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -15,44 +15,6 @@ bool AnyPixelOf(HWND window, const RECT &area, COLORREF colour)
 }
 
 const COLORREF kWhite = RGB(255, 255, 255);
-const BarLayoutSettings kDefaultLayout = {1, 0, 1, 1, 100, 100, -1, -1};
-// How the bar sets its volume and time texts: one line, centred in their areas.
-const UINT kCentredText = DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX;
-
-HFONT HostFont()
-{
-    return reinterpret_cast<HFONT>(SendMessageW(HostFontWindow(), WM_GETFONT, 0, 0));
-}
-
-BarLayout LayoutOfBar(const BarLayoutSettings &settings)
-{
-    RECT client;
-    GetClientRect(BarWindowOfBand(), &client);
-    return ComputeBarLayout(client.right, client.bottom, settings);
-}
-
-RECT AreaRect(const BarRect &r)
-{
-    return RECT{r.left, r.top, r.right, r.bottom};
-}
-
-// The ground of one of the bar's areas: its top left pixel, which a centred line of text leaves.
-COLORREF AreaGround(const ScreenImage &image, const BarRect &area)
-{
-    return image.At(area.left, area.top);
-}
-
-// The text of one of the bar's areas as an image shows it.
-PixelMask ShownText(const ScreenImage &image, const BarRect &area)
-{
-    return InkMask(image, AreaRect(area), AreaGround(image, area));
-}
-
-// A volume or time text in its area, drawn as the bar draws it, on the ground the image shows there.
-PixelMask CentredText(const ScreenImage &image, HFONT font, const wchar_t *text, const BarRect &area)
-{
-    return DrawnTextInk(font, text, AreaRect(area), kCentredText, GetSysColor(COLOR_BTNTEXT), AreaGround(image, area));
-}
 
 class BarPaint : public PluginCase {};
 
@@ -94,9 +56,9 @@ TEST_F(BarPaint, VolumeTextFollowsTheHostControl)
         SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, c.volume);
         RepaintNow(bar);
         ScreenImage shown = CaptureClient(bar);
-        PixelMask expected = CentredText(shown, HostFont(), c.text, area);
+        PixelMask expected = BarTextAsDrawn(shown, HostFont(), c.text, area, kCentredText);
         ASSERT_GT(expected.Count(), 0u);
-        EXPECT_EQ(ShownText(shown, area), expected);
+        EXPECT_EQ(ShownBarText(shown, area), expected);
     }
     UnloadPlugin();
     COLORREF text = GetSysColor(COLOR_BTNTEXT);
@@ -167,9 +129,9 @@ TEST_F(BarPaint, ScreenshotPerLayout)
                      {layout.layout.seek != 0, kHitTimeText, L"00:00 / 00:00"}};
         for (const auto &t : texts) {
             if (!t.shown) continue;
-            PixelMask expected = CentredText(shot, font, t.text, at.areas[t.area]);
+            PixelMask expected = BarTextAsDrawn(shot, font, t.text, at.areas[t.area], kCentredText);
             EXPECT_GT(expected.Count(), 0u);
-            EXPECT_EQ(ShownText(shot, at.areas[t.area]), expected)
+            EXPECT_EQ(ShownBarText(shot, at.areas[t.area]), expected)
                 << "the text " << testing::PrintToString(std::wstring(t.text));
         }
     }
