@@ -152,6 +152,24 @@ TEST(ZipWrittenByZip, Utf8FlaggedName) {
     EXPECT_FALSE(Directory(ZipFixture("with_comment.zip"))[0].utf8);
 }
 
+// As Windows tools write names on a Japanese system: code page 932, no flag. The
+// second byte of each first character is a backslash in ASCII; the names stay as stored.
+TEST(ZipWrittenByZip, Cp932NamesStayAsStored) {
+    Bytes archive = ZipFixture("cp932_names.zip");
+    std::vector<ZipEntry> entries = Directory(archive);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "\x83\x5c/cover.jpg");
+    EXPECT_EQ(entries[1].name, "\x95\x5c\x8e\x86.jpg");
+    for (const ZipEntry &entry : entries) {
+        EXPECT_FALSE(entry.utf8);
+        EXPECT_EQ(entry.madeBy, 0) << "MS-DOS";
+        Bytes picture = ExtractOk(archive, entry);
+        ASSERT_GE(picture.size(), 2u);
+        EXPECT_EQ(picture[0], 0xFF) << "a JPEG's start of image";
+        EXPECT_EQ(picture[1], 0xD8);
+    }
+}
+
 TEST(ZipWrittenByZip, EveryShorterCopyFailsCleanly) {
     Bytes archive = ZipFixture("deflated_and_stored.zip");
     for (size_t size = 0; size < archive.size(); ++size) {
