@@ -28,16 +28,15 @@ UINT BandHeight()
 void VolumeOff()
 {
     SendMessageW(BarWindowOfBand(), WM_COMMAND, 40307, 0);
-    HostPump(20);
+    PumpUntilIdle();
 }
 
-class SettingsEncoding : public testing::Test {
+class SettingsEncoding : public PluginCase {
 protected:
     void TearDown() override
     {
-        UnloadPlugin();
+        PluginCase::TearDown();
         RemoveDirectoryW(SettingsPath().c_str());
-        RemoveSettings();
     }
 };
 

@@ -28,19 +28,14 @@ size_t PixelsApart(const ScreenImage &a, const ScreenImage &b)
     return apart;
 }
 
-class VolumeAtStart : public testing::Test {
+class VolumeAtStart : public PluginCase {
 protected:
-    void SetUp() override
-    {
-        RemoveSettings();
-        hostVolume_ = int(Position(HostVolumeBar()));
-    }
+    void SetUp() override { RemoveSettings(); }
     void TearDown() override
     {
         UnloadPlugin();
         SendMessageW(HostVolumeBar(), TBM_SETRANGE, FALSE, MAKELPARAM(0, 1000));
-        HostSetVolume(hostVolume_);
-        RemoveSettings();
+        PluginCase::TearDown();
     }
     void LoadWithHostAt(int volume)
     {
@@ -48,7 +43,6 @@ protected:
         HostSetVolume(volume);
         ASSERT_TRUE(LoadPlugin());
     }
-    int hostVolume_ = 0;
 };
 
 // The band as it starts must look exactly as it does once the host has moved its
@@ -61,11 +55,12 @@ TEST_F(VolumeAtStart, BarAndTextStartAtTheHostsVolume)
         EXPECT_EQ(Position(BarTrackbar(1)), volume);
         ScreenImage atStart = ShownBar();
 
-        HostSetVolume(volume == 500 ? 0 : 500);
-        HostPump(20);
+        int other = volume == 500 ? 0 : 500;
+        HostSetVolume(other);
+        PumpUntil([&] { return Position(BarTrackbar(1)) == other; });
         ASSERT_GT(PixelsApart(ShownBar(), atStart), 0u) << "another volume shows otherwise";
         HostSetVolume(volume);
-        HostPump(20);
+        PumpUntil([&] { return Position(BarTrackbar(1)) == volume; });
         EXPECT_EQ(PixelsApart(ShownBar(), atStart), 0u);
     }
 }

@@ -25,24 +25,15 @@ std::wstring ShortPath(const std::wstring &path)
     return length > 0 && length < MAX_PATH ? shortPath : L"";
 }
 
-class ZipShortPath : public testing::Test {
-protected:
-    void TearDown() override
-    {
-        HostSetPlaylist({});
-        UnloadPlugin();
-        RemoveSettings();
-    }
-};
+class ZipShortPath : public PluginCase {};
 
 // Where Wine gives no short name that the code page spells, the archive is skipped
 // and the folder's picture shows; a run in which no case took the short path proves nothing.
 TEST_F(ZipShortPath, ArchiveInAFolderTheCodePageCannotSpellShowsItsPicture)
 {
     if (GetACP() == CP_UTF8) GTEST_SKIP() << "a UTF-8 code page spells every path";
-    wchar_t fixtures[MAX_PATH] = L"";
-    ASSERT_TRUE(GetEnvironmentVariableW(L"VARNU_FIXTURES", fixtures, MAX_PATH)) << "VARNU_FIXTURES names the fixtures";
-    std::wstring fixture = std::wstring(fixtures) + L"\\zip\\pictures_deflated.zip";
+    ASSERT_TRUE(FixturesFound());
+    std::wstring fixture = FixturePath(L"zip\\pictures_deflated.zip");
 
     RemoveSettings();
     ASSERT_TRUE(LoadPlugin());
