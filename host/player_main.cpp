@@ -1,13 +1,15 @@
 // The stand-in player for people and the demo:
 //   player.exe [--plugins DIR] [--playlist FILE] [--play N] [--screenshot-dir DIR]
 // Tracks are numbered from 1. With --screenshot-dir it plays every track from
-// N on, saves DIR\band-<n>.png of the window once each has painted, and exits.
+// N on, saves DIR\band-<n>.png of the window once each has painted, then plays
+// track N again for the band's tour (its layouts and menus), and exits.
 #include "host/host.h"
 
 #include <shellapi.h>
 #include <shlwapi.h>
 
 #include "host/player_playlist.h"
+#include "host/player_tour.h"
 
 static const DWORD kPaintSettleMs = 1500;
 static const int kPlayerWidth = 720;
@@ -59,12 +61,17 @@ static int TakeScreenshots(const PlayerArguments &arguments, int trackCount)
 {
     CreateDirectoryW(arguments.screenshotFolder.c_str(), nullptr);
     int failures = 0;
-    for (int index = arguments.firstTrack > 0 ? arguments.firstTrack - 1 : 0; index < trackCount; index++) {
+    int first = arguments.firstTrack > 0 ? arguments.firstTrack - 1 : 0;
+    for (int index = first; index < trackCount; index++) {
         HostPlay(index);
         HostPump(kPaintSettleMs);
         std::wstring png = arguments.screenshotFolder + L"\\band-" + std::to_wstring(index + 1) + L".png";
         if (!HostSaveScreenshot(HostMainWindow(), png.c_str()))
             failures++;
+    }
+    if (HostPlay(first)) {
+        HostPump(kPaintSettleMs);
+        failures += SaveBandTour(arguments.screenshotFolder);
     }
     HostSaveLayout();
     HostUnloadPlugins(false);

@@ -1,0 +1,8 @@
+// The demo's tour of a loaded band: each of its layouts chosen as its context
+// menu would choose them, then the host's View menu and the band's context menu
+// held open, each saved as a PNG in a folder.
+#pragma once
+#include <string>
+
+// Answers the number of screenshots that could not be taken.
+int SaveBandTour(const std::wstring &folder);
