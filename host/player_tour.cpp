@@ -166,7 +166,7 @@ static bool SaveMenuShot(const MenuShot &shot, const std::wstring &png)
     if (!timer)
         return false;
     shot.open();
-    while (!capture.done)
+    while (!capture.done && HostMainWindow())
         HostPump(kTickMs);
     KillTimer(nullptr, timer);
     RepaintHost();
