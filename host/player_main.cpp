@@ -3,11 +3,11 @@
 // Tracks are numbered from 1. With --screenshot-dir it plays every track from
 // N on, saves DIR\band-<n>.png of the window once each has painted, then plays
 // track N again for the band's tour (its layouts and menus), and exits.
-#include "host/host.h"
-
+#include <windows.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include "host/host.h"
 #include "host/player_playlist.h"
 #include "host/player_tour.h"
 
@@ -27,8 +27,7 @@ static std::wstring DefaultPluginFolder()
 {
     wchar_t path[MAX_PATH];
     DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return L"Plugins";
+    if (length == 0 || length >= MAX_PATH) return L"Plugins";
     PathRemoveFileSpecW(path);
     return std::wstring(path) + L"\\Plugins";
 }
@@ -39,8 +38,7 @@ static PlayerArguments ParseArguments()
     arguments.pluginFolder = DefaultPluginFolder();
     int count = 0;
     wchar_t **words = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!words)
-        return arguments;
+    if (!words) return arguments;
     for (int i = 1; i + 1 < count; i += 2) {
         std::wstring option = words[i], value = words[i + 1];
         if (option == L"--plugins")
@@ -66,8 +64,7 @@ static int TakeScreenshots(const PlayerArguments &arguments, int trackCount)
         HostPlay(index);
         HostPump(kPaintSettleMs);
         std::wstring png = arguments.screenshotFolder + L"\\band-" + std::to_wstring(index + 1) + L".png";
-        if (!HostSaveScreenshot(HostMainWindow(), png.c_str()))
-            failures++;
+        if (!HostSaveScreenshot(HostMainWindow(), png.c_str())) failures++;
     }
     if (HostPlay(first)) {
         HostPump(kPaintSettleMs);
@@ -85,16 +82,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     options.x = options.y = kPlayerPosition;
     options.width = kPlayerWidth;
     options.height = kPlayerHeight;
-    if (!HostCreate(instance, options))
-        return 1;
+    if (!HostCreate(instance, options)) return 1;
     std::vector<HostTrack> tracks;
-    if (!arguments.playlistFile.empty() && !ReadPlaylistFile(arguments.playlistFile.c_str(), tracks))
-        return 1;
+    if (!arguments.playlistFile.empty() && !ReadPlaylistFile(arguments.playlistFile.c_str(), tracks)) return 1;
     HostLoadPlugins(arguments.pluginFolder.c_str());
     HostSetPlaylist(tracks);
-    if (!arguments.screenshotFolder.empty())
-        return TakeScreenshots(arguments, int(tracks.size()));
-    if (arguments.firstTrack > 0)
-        HostPlay(arguments.firstTrack - 1);
+    if (!arguments.screenshotFolder.empty()) return TakeScreenshots(arguments, int(tracks.size()));
+    if (arguments.firstTrack > 0) HostPlay(arguments.firstTrack - 1);
     return HostRunMessageLoop();
 }

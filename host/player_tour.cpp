@@ -1,14 +1,15 @@
 #include "host/player_tour.h"
 
-#include "host/host.h"
-
+#include <windows.h>
 #include <commctrl.h>
 
 #include <iterator>
 
+#include "host/host.h"
+
 static const DWORD kLayoutSettleMs = 800;
 static const UINT kTickMs = 100;
-static const int kMenuSettleTicks = 3;   // a menu paints a moment after its window appears
+static const int kMenuSettleTicks = 3;  // a menu paints a moment after its window appears
 static const int kMenuTimeoutTicks = 50;
 // The band's menu opens from its first text row, just right of the art (as wide as
 // the band is high), so that the menu and a sub-menu fit on the window.
@@ -89,8 +90,7 @@ static void RightClickBandText()
 {
     HWND bar = BandWindow();
     RECT client;
-    if (!bar || !GetClientRect(bar, &client))
-        return;
+    if (!bar || !GetClientRect(bar, &client)) return;
     POINT point = {client.bottom + kTextRowOffset, kTextRowTop};
     ClientToScreen(bar, &point);
     SetCursorPos(point.x, point.y);
@@ -104,8 +104,7 @@ static void RightClickBandText()
 static void PressKeys(const WORD (&keys)[3])
 {
     for (WORD key : keys) {
-        if (!key)
-            return;
+        if (!key) return;
         INPUT press[2] = {};
         press[0].type = press[1].type = INPUT_KEYBOARD;
         press[0].ki.wVk = press[1].ki.wVk = key;
@@ -132,8 +131,7 @@ static int VisibleMenuCount()
 // The screen holds the host window and the menus over it; the demo trims the rest away.
 static void CALLBACK CaptureTick(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (capture.done)
-        return;
+    if (capture.done) return;
     int open = VisibleMenuCount();
     if (++capture.ticks > kMenuTimeoutTicks) {
         capture.done = true;
@@ -144,8 +142,7 @@ static void CALLBACK CaptureTick(HWND, UINT, UINT_PTR, DWORD)
         capture.saved = HostSaveScreenshot(GetDesktopWindow(), capture.png.c_str());
         capture.done = true;
     }
-    if (capture.done && open > 0)
-        EndMenu();
+    if (capture.done && open > 0) EndMenu();
 }
 
 // Under Wine a closed menu, and the player's controls that a rebar of a new
@@ -163,11 +160,9 @@ static bool SaveMenuShot(const MenuShot &shot, const std::wstring &png)
     capture.shot = &shot;
     capture.png = png;
     UINT_PTR timer = SetTimer(nullptr, 0, kTickMs, CaptureTick);
-    if (!timer)
-        return false;
+    if (!timer) return false;
     shot.open();
-    while (!capture.done && HostMainWindow())
-        HostPump(kTickMs);
+    while (!capture.done && HostMainWindow()) HostPump(kTickMs);
     KillTimer(nullptr, timer);
     RepaintHost();
     return capture.saved;
@@ -186,12 +181,10 @@ static bool SaveLayoutShot(HWND bar, const LayoutShot &shot, const std::wstring 
 int SaveBandTour(const std::wstring &folder)
 {
     HWND bar = BandWindow();
-    if (!bar)
-        return int(std::size(kLayoutShots) + std::size(kMenuShots));
+    if (!bar) return int(std::size(kLayoutShots) + std::size(kMenuShots));
     int failures = 0;
     for (const LayoutShot &shot : kLayoutShots)
         failures += !SaveLayoutShot(bar, shot, folder + L"\\" + shot.name + L".png");
-    for (const MenuShot &shot : kMenuShots)
-        failures += !SaveMenuShot(shot, folder + L"\\" + shot.name + L".png");
+    for (const MenuShot &shot : kMenuShots) failures += !SaveMenuShot(shot, folder + L"\\" + shot.name + L".png");
     return failures;
 }
