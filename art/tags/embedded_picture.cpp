@@ -5,6 +5,7 @@
 #include "art/tags/ape_cover.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_reader.h"
+#include "common/picture_limit.h"
 #include "plugin/link/bass_api.h"
 
 struct PictureData {
@@ -17,8 +18,10 @@ struct PictureData {
 static const char kApeCoverKey[] = "Cover Art (front)";
 
 // A record holding a copy of the bytes; its data stays null when the copy cannot be
-// allocated. Null when the record itself cannot be.
+// allocated. Null when the record itself cannot be, or the picture is over the cap,
+// so that the next step looks further.
 static PictureData *MakePictureData(PictureKind kind, const void *bytes, DWORD length) {
+    if (length > kMaxPictureBytes) return nullptr;
     HANDLE heap = GetProcessHeap();
     PictureData *picture = static_cast<PictureData *>(HeapAlloc(heap, 0, sizeof(PictureData)));
     if (!picture) return nullptr;

@@ -14,7 +14,8 @@ const PictureKind kPictureApe = 4;
 struct PictureData;
 
 // A new record with a copy of the picture bytes of channel, or null when none is
-// found. Released with FreePictureData.
+// found. A picture over kMaxPictureBytes counts as none, and the next kind is tried.
+// Released with FreePictureData.
 PictureData *ExtractEmbeddedPicture(DWORD channel);
 // Accepts null.
 void FreePictureData(PictureData *picture);

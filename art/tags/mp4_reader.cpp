@@ -4,6 +4,7 @@
 
 #include "art/tags/mp4_atoms.h"
 #include "common/mapped_file.h"
+#include "common/picture_limit.h"
 
 struct Mp4Reader {
     MappedFile file;
@@ -19,7 +20,9 @@ static HANDLE OpenForReading(const void *fileName, BOOL unicode) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A cover over the cap is not copied: the reader is then one without a cover.
 static void KeepCover(Mp4Reader *reader, ByteRange cover) {
+    if (cover.size > kMaxPictureBytes) return;
     reader->cover = static_cast<BYTE *>(HeapAlloc(GetProcessHeap(), 0, cover.size));
     if (!reader->cover) return;
     memcpy(reader->cover, cover.data, cover.size);

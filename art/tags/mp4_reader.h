@@ -7,7 +7,8 @@ struct Mp4Reader;
 
 // Opens the file (a UTF-16 name when unicode is TRUE, else an 8-bit name in the
 // system code page), maps it and looks for its cover. Null when the file cannot be
-// opened or mapped or is not an MP4 file; a reader without a cover otherwise.
+// opened or mapped or is not an MP4 file; a reader without a cover otherwise,
+// also when the cover is over kMaxPictureBytes.
 Mp4Reader *OpenMp4Reader(const void *fileName, BOOL unicode);
 // TRUE with the reader's copy of the cover and its length when it holds one.
 // The bytes stay valid until CloseMp4Reader.

@@ -3,8 +3,11 @@
 #include <stdio.h>
 
 #include "art/zip/unzip_api.h"
+#include "common/picture_limit.h"
 
 static const int kCommandLineCapacity = 1040;
+// Deflate codes a 258-byte match in no fewer than two bits, so no stream expands further.
+static const uint64_t kDeflateMaxExpansion = 1032;
 
 static bool SpellInAnsi(const wchar_t *path, char *ansi)
 {
@@ -26,10 +29,19 @@ bool AnsiArchivePath(const wchar_t *path, char *ansi)
     return length > 0 && length < MAX_PATH && SpellInAnsi(shortPath, ansi);
 }
 
+// The method is not in the record in a form every archiver library shares, so a
+// stored entry is held to the deflate limit too: that still bounds the buffer by
+// the bytes the archive holds for the entry.
+static bool SizeCredible(const INDIVIDUALINFO &info)
+{
+    return info.originalSize > 0 && info.originalSize <= kMaxPictureBytes &&
+           info.originalSize <= info.compressedSize * kDeflateMaxExpansion;
+}
+
 bool ExtractZipEntry(const char *archive, const INDIVIDUALINFO &info, ZipBytesSink keep)
 {
+    if (!SizeCredible(info)) return false;
     DWORD size = info.originalSize;
-    if (size == 0) return false;
     char command[kCommandLineCapacity];
     int length = snprintf(command, sizeof command, "--i -qq \"%s\" \"%s\"", archive, info.fileName);
     if (length < 0 || length >= kCommandLineCapacity) return false;

@@ -15,6 +15,7 @@ typedef bool (*ZipBytesSink)(const void *bytes, DWORD count);
 
 // Extracts the entry info describes into a buffer of its recorded size and hands
 // keep as many bytes as the library reports written (never more than the buffer).
-// False, without calling keep, for an entry of size 0, a buffer that cannot be
-// had, or an extraction that fails.
+// False, without calling keep, for an entry of size 0, one whose size is over
+// kMaxPictureBytes or more than deflate can make of its compressed size (nothing
+// is allocated for these), a buffer that cannot be had, or an extraction that fails.
 bool ExtractZipEntry(const char *archive, const INDIVIDUALINFO &info, ZipBytesSink keep);
