@@ -2,12 +2,12 @@
 // the same WM_PAINT path, then a long run of repaints that must leave the number
 // of live GDI objects as it was.
 #include "bench/win32/bench_support.h"
+#include "bench/win32/process_counts.h"
 
 const int kPaintRuns = 2000;
 const int kLeakRuns = 10000;
 const UINT_PTR kHostTimerId = 200;
 const wchar_t kBlitClassName[] = L"VarnuBenchBlit";
-const int kMaxGdiHandleIndex = 0x10000;
 const int kScanProbeObjects = 32;
 
 static HDC BlitSource;  // the picture the baseline window copies; made and freed by main
@@ -108,18 +108,6 @@ static void MeasurePaints(HWND bar, HWND blit)
     PrintAgainstBaseline("bar: InvalidateRect + UpdateWindow", times[1], times[0]);
     PrintAgainstBaseline("bar: host timer 200 + UpdateWindow", times[2], times[0]);
     if (drawParent) PrintAgainstBaseline("  of it: DrawThemeParentBackground into memory", times[3], times[0]);
-}
-
-// Wine 8's GetGuiResources is a stub that answers 0. Its GDI handles are indices
-// into the process's handle table in the low 16 bits, and GetObjectType accepts
-// an index whose upper word is 0 for whatever object lives there, so probing
-// every index counts the live objects (stock objects and DCs included).
-static int LiveGdiObjectsByScan()
-{
-    int live = 0;
-    for (int index = 1; index < kMaxGdiHandleIndex; ++index)
-        if (GetObjectType(reinterpret_cast<HGDIOBJ>(static_cast<UINT_PTR>(index)))) ++live;
-    return live;
 }
 
 // The scan must see objects come and go, or its counts mean nothing.
