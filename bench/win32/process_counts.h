@@ -79,16 +79,12 @@ inline SIZE_T WalkBusyBlocks(HANDLE heap, std::vector<SIZE_T> *sizes)
     return bytes;
 }
 
-// The bytes in use in every heap of the process but the process heap.
-inline SIZE_T OtherHeapsInUse()
-{
-    HANDLE heaps[256];
-    DWORD count = GetProcessHeaps(256, heaps);
-    SIZE_T bytes = 0;
-    for (DWORD i = 0; i < count && i < 256; ++i)
-        if (heaps[i] != GetProcessHeap()) bytes += WalkBusyBlocks(heaps[i], nullptr);
-    return bytes;
-}
+const DWORD kMaxCountedHeaps = 64;
+
+struct HeapInUse {
+    HANDLE heap;
+    SIZE_T bytes;
+};
 
 // Committed private pages, walked region by region over the address space.
 inline SIZE_T CommittedPrivateBytes()
@@ -113,7 +109,8 @@ struct ProcessCounts {
     int handlesProbed;
     SIZE_T processHeapInUse;
     std::vector<SIZE_T> processHeapBlocks;  // sizes of the busy blocks
-    SIZE_T otherHeapsInUse;
+    HeapInUse heaps[kMaxCountedHeaps];     // every heap of the process, the process heap too
+    DWORD heapCount;
     SIZE_T committedPrivate;
     SIZE_T privateReported;  // GetProcessMemoryInfo's PrivateUsage
 };
@@ -134,11 +131,24 @@ inline void TakeProcessCounts(ProcessCounts *counts)
     counts->handlesProbed = OpenHandlesByProbe();
     counts->processHeapBlocks.clear();
     counts->processHeapInUse = WalkBusyBlocks(GetProcessHeap(), &counts->processHeapBlocks);
-    counts->otherHeapsInUse = OtherHeapsInUse();
+    HANDLE heaps[kMaxCountedHeaps];
+    counts->heapCount = GetProcessHeaps(kMaxCountedHeaps, heaps);
+    if (counts->heapCount > kMaxCountedHeaps) counts->heapCount = kMaxCountedHeaps;
+    for (DWORD i = 0; i < counts->heapCount; ++i)
+        counts->heaps[i] = HeapInUse{heaps[i], heaps[i] == GetProcessHeap() ? counts->processHeapInUse
+                                                                             : WalkBusyBlocks(heaps[i], nullptr)};
     counts->committedPrivate = CommittedPrivateBytes();
     PROCESS_MEMORY_COUNTERS_EX memory = {};
     memory.cb = sizeof memory;
     counts->privateReported = 0;
     if (GetProcessMemoryInfo(self, reinterpret_cast<PROCESS_MEMORY_COUNTERS *>(&memory), sizeof memory))
         counts->privateReported = memory.PrivateUsage;
+}
+
+inline SIZE_T OtherHeapsInUse(const ProcessCounts &counts)
+{
+    SIZE_T bytes = 0;
+    for (DWORD i = 0; i < counts.heapCount; ++i)
+        if (counts.heaps[i].heap != GetProcessHeap()) bytes += counts.heaps[i].bytes;
+    return bytes;
 }

@@ -7,6 +7,7 @@
 //   --without-plugin              the host's own work alone
 //   --fixtures=PATH               the media fixtures (Windows path)
 //   --blocks                      the process heap's growth by block size
+#include <malloc.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -25,6 +26,7 @@ namespace {
 const UINT_PTR kHostTimerId = 200;
 const DWORD kTickMilliseconds = 250;  // the host's own timer period
 const int kGrownSizesShown = 12;
+const long kWarmUpTicksPerKind = 100;
 
 struct SoakOptions {
     long changes = 10000;
@@ -124,11 +126,14 @@ void Tick()
     HostPump(0);
 }
 
-// Change c of changes plays the next kind in turn and is followed by its share of the ticks.
-void Soak(long changes, long ticks, size_t kinds)
+// Change c of changes plays the next kind in turn and is followed by its share of the
+// ticks. A net-radio track also takes a new title, as a station announces its next song.
+void Soak(long changes, long ticks, const std::vector<SoakKind> &tracks)
 {
     for (long c = 0; c < changes; ++c) {
-        HostPlay(int(c % long(kinds)));
+        const SoakKind &kind = tracks[size_t(c % long(tracks.size()))];
+        HostPlay(int(c % long(tracks.size())));
+        if (wcsstr(kind.track.path.c_str(), L"://")) HostChangeNetTitle(L"Next song " + std::to_wstring(c), L"DJ");
         HostPump(0);
         long share = long((long long)(c + 1) * ticks / changes - (long long)c * ticks / changes);
         for (long t = 0; t < share; ++t) Tick();
@@ -167,24 +172,48 @@ bool CountersSeeNewObjects(ProcessCounts *scratch)
     return seen;
 }
 
-void PrintRow(const char *what, long long before, long long after)
+// A count at the start, before the soak (after the first round) and after it; the change is the soak's.
+void PrintRow(const char *what, long long start, long long before, long long after)
 {
-    printf("  %-44s %14lld %14lld %+12lld\n", what, before, after, after - before);
+    printf("  %-44s %12lld %12lld %12lld %+10lld\n", what, start, before, after, after - before);
 }
 
-void PrintCounts(const ProcessCounts &before, const ProcessCounts &after)
+void PrintCounts(const ProcessCounts &start, const ProcessCounts &before, const ProcessCounts &after)
 {
-    printf("  %-44s %14s %14s %12s\n", "", "before", "after", "change");
-    PrintRow("GDI objects, GetGuiResources", before.gdiReported, after.gdiReported);
-    PrintRow("GDI objects, handle table scan", before.gdiScanned, after.gdiScanned);
-    PrintRow("windows of the process", before.windows, after.windows);
-    PrintRow("handles, GetProcessHandleCount", before.handlesReported, after.handlesReported);
-    PrintRow("handles, probed", before.handlesProbed, after.handlesProbed);
-    PrintRow("process heap, bytes in use (HeapWalk)", before.processHeapInUse, after.processHeapInUse);
-    PrintRow("process heap, busy blocks", before.processHeapBlocks.size(), after.processHeapBlocks.size());
-    PrintRow("other heaps, bytes in use (HeapWalk)", before.otherHeapsInUse, after.otherHeapsInUse);
-    PrintRow("committed private memory (VirtualQuery)", before.committedPrivate, after.committedPrivate);
-    PrintRow("committed, GetProcessMemoryInfo PrivateUsage", before.privateReported, after.privateReported);
+    printf("  %-44s %12s %12s %12s %10s\n", "", "at start", "before", "after", "change");
+    PrintRow("GDI objects, GetGuiResources", start.gdiReported, before.gdiReported, after.gdiReported);
+    PrintRow("GDI objects, handle table scan", start.gdiScanned, before.gdiScanned, after.gdiScanned);
+    PrintRow("windows of the process", start.windows, before.windows, after.windows);
+    PrintRow("handles, GetProcessHandleCount", start.handlesReported, before.handlesReported, after.handlesReported);
+    PrintRow("handles, probed", start.handlesProbed, before.handlesProbed, after.handlesProbed);
+    PrintRow("process heap, bytes in use (HeapWalk)", start.processHeapInUse, before.processHeapInUse,
+             after.processHeapInUse);
+    PrintRow("process heap, busy blocks", start.processHeapBlocks.size(), before.processHeapBlocks.size(),
+             after.processHeapBlocks.size());
+    PrintRow("other heaps, bytes in use (HeapWalk)", OtherHeapsInUse(start), OtherHeapsInUse(before),
+             OtherHeapsInUse(after));
+    PrintRow("committed private memory (VirtualQuery)", start.committedPrivate, before.committedPrivate,
+             after.committedPrivate);
+    PrintRow("committed, GetProcessMemoryInfo PrivateUsage", start.privateReported, before.privateReported,
+             after.privateReported);
+}
+
+// Each heap whose bytes in use changed, the C runtime's (malloc, new) named.
+void PrintChangedHeaps(const ProcessCounts &before, const ProcessCounts &after)
+{
+    HANDLE runtime = reinterpret_cast<HANDLE>(_get_heap_handle());
+    for (DWORD i = 0; i < after.heapCount; ++i) {
+        SIZE_T was = 0;
+        for (DWORD j = 0; j < before.heapCount; ++j)
+            if (before.heaps[j].heap == after.heaps[i].heap) was = before.heaps[j].bytes;
+        if (was == after.heaps[i].bytes) continue;
+        HANDLE heap = after.heaps[i].heap;
+        char what[64];
+        snprintf(what, sizeof what, "heap %p%s", heap,
+                 heap == GetProcessHeap() ? " (process heap)" : heap == runtime ? " (C runtime heap)" : "");
+        printf("  %-44s %12lld %12lld %+10lld\n", what, (long long)was, (long long)after.heaps[i].bytes,
+               (long long)after.heaps[i].bytes - (long long)was);
+    }
 }
 
 // The block sizes whose bytes in use grew the most.
@@ -223,16 +252,19 @@ int main(int argc, char **argv)
     HostSetPlaylist(playlist);
 
     // One round of every kind first: what the first picture of a kind sets up for good
-    // (decoders, caches) is not growth.
-    Soak(long(tracks.size()), long(tracks.size()), tracks.size());
-    ProcessCounts before, after;
+    // (decoders, caches, the bass.dll stand-in's call log of its last 512 calls) is
+    // counted apart from the soak's own growth.
+    ProcessCounts start, before, after;
+    PrepareProcessCounts(&start);
     PrepareProcessCounts(&before);
     PrepareProcessCounts(&after);
     bool checked = CountersSeeNewObjects(&after);
+    TakeProcessCounts(&start);
+    Soak(long(tracks.size()), long(tracks.size()) * kWarmUpTicksPerKind, tracks);
     TakeProcessCounts(&before);
-    double start = NowMicroseconds();
-    Soak(options.changes, options.ticks, tracks.size());
-    double seconds = (NowMicroseconds() - start) / 1e6;
+    double began = NowMicroseconds();
+    Soak(options.changes, options.ticks, tracks);
+    double seconds = (NowMicroseconds() - began) / 1e6;
     TakeProcessCounts(&after);
 
     printf("soak: %ld track changes over", options.changes);
@@ -241,10 +273,13 @@ int main(int argc, char **argv)
            options.plugin ? ("plug-in sources: " + options.sources).c_str() : "without the plug-in", seconds);
     printf("  counters %s\n", checked ? "checked on new brushes, events, heap blocks and a window"
                                          : "NOT SEEING new brushes, events, heap blocks or a window");
-    PrintCounts(before, after);
+    PrintCounts(start, before, after);
     long long heapGrowth = (long long)after.processHeapInUse - (long long)before.processHeapInUse;
     printf("  process heap growth per track change: %.2f bytes\n", double(heapGrowth) / options.changes);
-    if (options.blocks) PrintGrownBlocks(before.processHeapBlocks, after.processHeapBlocks);
+    if (options.blocks) {
+        PrintChangedHeaps(before, after);
+        PrintGrownBlocks(before.processHeapBlocks, after.processHeapBlocks);
+    }
     DeleteFileW(SettingsPath().c_str());
     fflush(stdout);
     // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
