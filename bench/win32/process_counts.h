@@ -109,7 +109,7 @@ struct ProcessCounts {
     int handlesProbed;
     SIZE_T processHeapInUse;
     std::vector<SIZE_T> processHeapBlocks;  // sizes of the busy blocks
-    HeapInUse heaps[kMaxCountedHeaps];     // every heap of the process, the process heap too
+    HeapInUse heaps[kMaxCountedHeaps];      // every heap of the process, the process heap too
     DWORD heapCount;
     SIZE_T committedPrivate;
     SIZE_T privateReported;  // GetProcessMemoryInfo's PrivateUsage
@@ -135,8 +135,8 @@ inline void TakeProcessCounts(ProcessCounts *counts)
     counts->heapCount = GetProcessHeaps(kMaxCountedHeaps, heaps);
     if (counts->heapCount > kMaxCountedHeaps) counts->heapCount = kMaxCountedHeaps;
     for (DWORD i = 0; i < counts->heapCount; ++i)
-        counts->heaps[i] = HeapInUse{heaps[i], heaps[i] == GetProcessHeap() ? counts->processHeapInUse
-                                                                             : WalkBusyBlocks(heaps[i], nullptr)};
+        counts->heaps[i] = HeapInUse{
+            heaps[i], heaps[i] == GetProcessHeap() ? counts->processHeapInUse : WalkBusyBlocks(heaps[i], nullptr)};
     counts->committedPrivate = CommittedPrivateBytes();
     PROCESS_MEMORY_COUNTERS_EX memory = {};
     memory.cb = sizeof memory;

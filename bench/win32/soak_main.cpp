@@ -1,11 +1,11 @@
 // A long listening session in the stand-in host: track changes over every kind
 // of album art with host timer ticks between them, and what the process holds
-// before and after. Options, to find whose any growth is:
+// before and after. The tracks come from the media fixtures in the folder that
+// VARNU_FIXTURES names. Options, to find whose any growth is:
 //   --changes=N --ticks=N         track changes, and host ticks spread between them
 //   --kinds=id3v2,flac,...        the kinds played in turn (default: every kind)
 //   --sources=embedded,archive,folder|none   the plug-in's picture sources
 //   --without-plugin              the host's own work alone
-//   --fixtures=PATH               the media fixtures (Windows path)
 //   --blocks                      the process heap's growth by block size
 #include <malloc.h>
 #include <stdio.h>
@@ -13,13 +13,14 @@
 #include <string.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "bench/win32/bench_support.h"
 #include "bench/win32/process_counts.h"
 #include "bench/win32/soak_tracks.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/settings_file.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ struct SoakOptions {
     std::vector<std::string> kinds = SoakKindNames();
     std::string sources = "embedded,archive,folder";
     bool plugin = true;
-    std::wstring fixtures;
     bool blocks = false;
 };
 
@@ -61,8 +61,6 @@ bool ParseOptions(int argc, char **argv, SoakOptions *options)
             options->kinds = SplitList(value);
         else if (arg.rfind("--sources=", 0) == 0)
             options->sources = value;
-        else if (arg.rfind("--fixtures=", 0) == 0)
-            options->fixtures.assign(value.begin(), value.end());
         else if (arg == "--without-plugin")
             options->plugin = false;
         else if (arg == "--blocks")
@@ -72,32 +70,24 @@ bool ParseOptions(int argc, char **argv, SoakOptions *options)
             return false;
         }
     }
-    return options->changes > 0 && options->ticks >= 0 && !options->kinds.empty() && !options->fixtures.empty();
+    return options->changes > 0 && options->ticks >= 0 && !options->kinds.empty();
 }
-
-std::wstring SettingsPath() { return BenchExeFolder() + L"\\Plugins\\tb_varnu.ini"; }
 
 // The three source switches; every other setting keeps its default.
 void WriteSourceSettings(const std::string &sources)
 {
     std::vector<std::string> on = SplitList(sources);
-    auto flag = [&](const char *source) { return std::find(on.begin(), on.end(), source) != on.end() ? 1 : 0; };
-    std::ofstream ini(SettingsPath().c_str(), std::ios::binary);
-    ini << "[setting]\r\nalbumartapic=" << flag("embedded") << "\r\nalbumartarchive=" << flag("archive")
-        << "\r\nalbumartfile=" << flag("folder") << "\r\n";
+    auto flag = [&](const char *source) { return std::find(on.begin(), on.end(), source) != on.end() ? "1" : "0"; };
+    WriteSettings(std::string("[setting]\r\nalbumartapic=") + flag("embedded") +
+                  "\r\nalbumartarchive=" + flag("archive") + "\r\nalbumartfile=" + flag("folder") + "\r\n");
 }
 
 bool StartHost(const SoakOptions &options)
 {
-    HostOptions host;
-    host.width = kBenchHostWidth;
-    host.height = kBenchHostHeight;
-    host.timerPeriodMs = 0;
-    if (!HostCreate(GetModuleHandleW(nullptr), host)) return false;
-    HostPump(kBenchSettleMs);
+    if (!StartTestHost(kBenchHostWidth, kBenchHostHeight)) return false;
     if (!options.plugin) return true;
     WriteSourceSettings(options.sources);
-    bool loaded = HostLoadPlugin((BenchExeFolder() + L"\\Plugins\\tb_varnu.dll").c_str());
+    bool loaded = LoadPlugin();
     HostPump(kBenchSettleMs);
     return loaded;
 }
@@ -108,9 +98,8 @@ AdvanceClockProc AdvanceClock;  // the bass.dll stand-in's own, bound by main
 
 bool TakeManualClock()
 {
-    HMODULE bass = GetModuleHandleW(L"bass.dll");
-    auto useManual = reinterpret_cast<UseManualClockProc>(GetProcAddress(bass, "StandIn_UseManualClock"));
-    AdvanceClock = reinterpret_cast<AdvanceClockProc>(GetProcAddress(bass, "StandIn_AdvanceClock"));
+    auto useManual = reinterpret_cast<UseManualClockProc>(StandInEntry("StandIn_UseManualClock"));
+    AdvanceClock = reinterpret_cast<AdvanceClockProc>(StandInEntry("StandIn_AdvanceClock"));
     if (!useManual || !AdvanceClock) return false;
     useManual(TRUE);
     return true;
@@ -210,7 +199,9 @@ void PrintChangedHeaps(const ProcessCounts &before, const ProcessCounts &after)
         HANDLE heap = after.heaps[i].heap;
         char what[64];
         snprintf(what, sizeof what, "heap %p%s", heap,
-                 heap == GetProcessHeap() ? " (process heap)" : heap == runtime ? " (C runtime heap)" : "");
+                 heap == GetProcessHeap() ? " (process heap)"
+                 : heap == runtime        ? " (C runtime heap)"
+                                          : "");
         printf("  %-44s %12lld %12lld %+10lld\n", what, (long long)was, (long long)after.heaps[i].bytes,
                (long long)after.heaps[i].bytes - (long long)was);
     }
@@ -238,11 +229,15 @@ int main(int argc, char **argv)
 {
     SoakOptions options;
     if (!ParseOptions(argc, argv, &options)) {
-        printf("soak: --fixtures=PATH is needed; counts must be positive\n");
+        printf("soak: the counts must be positive and at least one kind named\n");
+        return 2;
+    }
+    if (FixtureFolder().empty()) {
+        printf("soak: VARNU_FIXTURES names no fixtures folder\n");
         return 2;
     }
     std::vector<SoakKind> tracks;
-    if (!MakeSoakTracks(options.fixtures, options.kinds, &tracks)) return 1;
+    if (!MakeSoakTracks(FixtureFolder(), options.kinds, &tracks)) return 1;
     if (!StartHost(options) || !TakeManualClock()) {
         printf("soak: the host, the plug-in or the stand-in's clock did not start\n");
         return 1;
@@ -272,7 +267,7 @@ int main(int argc, char **argv)
     printf(", %ld host ticks, %s, in %.0f s\n", options.ticks,
            options.plugin ? ("plug-in sources: " + options.sources).c_str() : "without the plug-in", seconds);
     printf("  counters %s\n", checked ? "checked on new brushes, events, heap blocks and a window"
-                                         : "NOT SEEING new brushes, events, heap blocks or a window");
+                                      : "NOT SEEING new brushes, events, heap blocks or a window");
     PrintCounts(start, before, after);
     long long heapGrowth = (long long)after.processHeapInUse - (long long)before.processHeapInUse;
     printf("  process heap growth per track change: %.2f bytes\n", double(heapGrowth) / options.changes);
@@ -280,7 +275,7 @@ int main(int argc, char **argv)
         PrintChangedHeaps(before, after);
         PrintGrownBlocks(before.processHeapBlocks, after.processHeapBlocks);
     }
-    DeleteFileW(SettingsPath().c_str());
+    RemoveSettings();
     fflush(stdout);
     // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
     ExitProcess(0);

@@ -2,7 +2,8 @@
 
 #include <stdio.h>
 
-#include "bench/win32/bench_support.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/host_world.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ struct KindFiles {
     const char *name;
     const wchar_t *fixture;
     const wchar_t *copyAs;
-    const wchar_t *picture;  // a fixture's picture bytes, laid beside as folder.jpg
+    const wchar_t *picture;    // a fixture's picture bytes, laid beside as folder.jpg
     const wchar_t *trackPath;  // the track inside the kind's folder, or a URL
 };
 
@@ -52,12 +53,12 @@ bool MakeTrack(const std::wstring &fixtures, const KindFiles &kind, HostTrack *t
         return true;
     }
     std::wstring name(kind.name, kind.name + strlen(kind.name));
-    std::wstring folder = BenchFolder((L"soak-" + name).c_str());
+    std::wstring folder = TempFolder(name.c_str());
     track->path = folder + L"\\" + kind.trackPath;
-    if (*kind.fixture) return Copy(fixtures + L"\\" + kind.fixture, folder + L"\\" + kind.copyAs);
-    if (*kind.picture && !Copy(fixtures + L"\\" + kind.picture, folder + L"\\folder.jpg")) return false;
-    const char kTrackBytes[] = "no picture inside";
-    return WriteWholeFile(track->path, kTrackBytes, sizeof kTrackBytes - 1);
+    if (*kind.fixture) return Copy(fixtures + kind.fixture, folder + L"\\" + kind.copyAs);
+    if (*kind.picture && !Copy(fixtures + kind.picture, folder + L"\\folder.jpg")) return false;
+    WriteTrackFile(track->path);
+    return true;
 }
 
 }  // namespace
@@ -70,8 +71,7 @@ const std::vector<std::string> &SoakKindNames()
     return names;
 }
 
-bool MakeSoakTracks(const std::wstring &fixtures, const std::vector<std::string> &kinds,
-                    std::vector<SoakKind> *tracks)
+bool MakeSoakTracks(const std::wstring &fixtures, const std::vector<std::string> &kinds, std::vector<SoakKind> *tracks)
 {
     for (const std::string &name : kinds) {
         const KindFiles *kind = FindKind(name);

@@ -16,6 +16,6 @@ struct SoakKind {
 const std::vector<std::string> &SoakKindNames();
 
 // The tracks of the named kinds, in that order; false (with the missing file
-// named on the output) when a fixture cannot be copied from fixtures.
-bool MakeSoakTracks(const std::wstring &fixtures, const std::vector<std::string> &kinds,
-                    std::vector<SoakKind> *tracks);
+// named on the output) when a fixture cannot be copied from fixtures (a folder
+// path ending in a backslash).
+bool MakeSoakTracks(const std::wstring &fixtures, const std::vector<std::string> &kinds, std::vector<SoakKind> *tracks);

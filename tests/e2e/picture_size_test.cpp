@@ -2,9 +2,6 @@
 // view shows them: one past the cap is passed over and the next name or source
 // is shown. The large files are sparse: a hole costs the disk nothing.
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,7 +20,10 @@ struct Piece {
     uint64_t length;
 };
 
-Piece Whole(const std::string &bytes) { return Piece{bytes, bytes.size()}; }
+Piece Whole(const std::string &bytes)
+{
+    return Piece{bytes, bytes.size()};
+}
 
 bool WriteSparseFile(const std::wstring &path, const std::vector<Piece> &pieces)
 {
@@ -49,8 +49,8 @@ std::string SolidJpeg(COLORREF colour)
 {
     std::wstring path = TempFolder(L"size-picture") + L"\\picture.jpg";
     EXPECT_TRUE(WriteSolidPicture(path, 40, 40, colour, L"image/jpeg"));
-    std::ifstream in(path.c_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void AppendLittleEndian(std::string *out, uint32_t value, int bytes)
@@ -94,7 +94,7 @@ std::string EntryFields(uint32_t crc, uint32_t compressed, uint32_t declared)
     AppendLittleEndian(&fields, compressed, 4);
     AppendLittleEndian(&fields, declared, 4);
     AppendLittleEndian(&fields, sizeof kEntryName - 1, 2);
-    AppendLittleEndian(&fields, 0, 2);           // extra field
+    AppendLittleEndian(&fields, 0, 2);  // extra field
     return fields;
 }
 
@@ -109,18 +109,18 @@ std::vector<Piece> StoredEntryZip(const std::string &picture, uint64_t dataLengt
     std::string directory = "PK\1\2";
     AppendLittleEndian(&directory, 20, 2);  // made by MS-DOS
     directory += fields;
-    AppendLittleEndian(&directory, 0, 4);   // comment length, disk
-    AppendLittleEndian(&directory, 0, 2);   // internal attributes
-    AppendLittleEndian(&directory, 0, 4);   // external attributes
-    AppendLittleEndian(&directory, 0, 4);   // the local header's offset
+    AppendLittleEndian(&directory, 0, 4);  // comment length, disk
+    AppendLittleEndian(&directory, 0, 2);  // internal attributes
+    AppendLittleEndian(&directory, 0, 4);  // external attributes
+    AppendLittleEndian(&directory, 0, 4);  // the local header's offset
     directory += kEntryName;
     std::string end = directory + "PK\5\6";
-    AppendLittleEndian(&end, 0, 4);         // disks
+    AppendLittleEndian(&end, 0, 4);  // disks
     AppendLittleEndian(&end, 1, 2);
     AppendLittleEndian(&end, 1, 2);
     AppendLittleEndian(&end, uint32_t(directory.size()), 4);
     AppendLittleEndian(&end, uint32_t(local.length), 4);
-    AppendLittleEndian(&end, 0, 2);         // comment
+    AppendLittleEndian(&end, 0, 2);  // comment
     return {local, Whole(end)};
 }
 
@@ -183,13 +183,12 @@ Piece Mp4File(const std::string &picture, uint64_t pictureLength)
     return Piece{file + picture, file.size() + pictureLength};
 }
 
-class PictureSize : public testing::Test {
+class PictureSize : public PluginCase {
 protected:
-    void SetUp() override { ASSERT_TRUE(LoadPlugin()); }
-    void TearDown() override
+    void SetUp() override
     {
-        HostSetPlaylist({});
-        UnloadPlugin();
+        RemoveSettings();
+        ASSERT_TRUE(LoadPlugin());
     }
     // The host keeps a track's files mapped while it is in the playlist, so the
     // playlist is emptied before the next case rewrites them.
@@ -262,8 +261,10 @@ TEST_F(PictureSize, EmbeddedPictureOverTheCapGivesTheNextSource)
     } cases[] = {
         {"ID3v2 picture", L"a.mp3", {Id3v2Tag(blue, blue.size())}, kBlue},
         {"ID3v2 picture over the cap", L"a.mp3", {Id3v2Tag(blue, kOverCap)}, kRed},
-        {"ID3v2 picture over the cap, then an APE cover", L"a.mp3",
-         {Id3v2Tag(blue, kOverCap), smallApe[0], smallApe[1]}, kGreen},
+        {"ID3v2 picture over the cap, then an APE cover",
+         L"a.mp3",
+         {Id3v2Tag(blue, kOverCap), smallApe[0], smallApe[1]},
+         kGreen},
         {"APE cover over the cap", L"a.mp3", ApeTag(blue, kOverCap), kRed},
         {"MP4 cover at the cap", L"a.m4a", {Mp4File(blue, kMaxPictureBytes)}, kBlue},
         {"MP4 cover over the cap", L"a.m4a", {Mp4File(blue, kOverCap)}, kRed},

@@ -83,7 +83,10 @@ struct ServedTags {
 };
 ServedTags Served;
 
-BOOL WINAPI NoChannelInfo(DWORD, BASS_CHANNELINFO *) { return FALSE; }
+BOOL WINAPI NoChannelInfo(DWORD, BASS_CHANNELINFO *)
+{
+    return FALSE;
+}
 
 const char *WINAPI ServedTag(DWORD, DWORD type)
 {
