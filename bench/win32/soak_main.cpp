@@ -105,6 +105,16 @@ bool TakeManualClock()
     return true;
 }
 
+typedef int(WINAPI *CallLogProc)(char *buffer, int capacity);
+
+// The length of the text of the bass.dll stand-in's call log, which keeps the lines
+// of its last 512 calls in the C runtime's heap.
+long long CallLogLength()
+{
+    auto callLog = reinterpret_cast<CallLogProc>(StandInEntry("StandIn_CallLog"));
+    return callLog ? callLog(nullptr, 0) : 0;
+}
+
 // One tick of the host's timer as its message loop would run it: the playback
 // clock moves on, timer 200 reaches the host window (and the plug-in's hook on
 // it), and the paints it leaves behind are done.
@@ -255,12 +265,15 @@ int main(int argc, char **argv)
     PrepareProcessCounts(&after);
     bool checked = CountersSeeNewObjects(&after);
     TakeProcessCounts(&start);
+    long long callLogAtStart = CallLogLength();
     Soak(long(tracks.size()), long(tracks.size()) * kWarmUpTicksPerKind, tracks);
     TakeProcessCounts(&before);
+    long long callLogBefore = CallLogLength();
     double began = NowMicroseconds();
     Soak(options.changes, options.ticks, tracks);
     double seconds = (NowMicroseconds() - began) / 1e6;
     TakeProcessCounts(&after);
+    long long callLogAfter = CallLogLength();
 
     printf("soak: %ld track changes over", options.changes);
     for (const SoakKind &kind : tracks) printf(" %s", kind.name);
@@ -269,6 +282,7 @@ int main(int argc, char **argv)
     printf("  counters %s\n", checked ? "checked on new brushes, events, heap blocks and a window"
                                       : "NOT SEEING new brushes, events, heap blocks or a window");
     PrintCounts(start, before, after);
+    PrintRow("bass.dll stand-in's call log, characters", callLogAtStart, callLogBefore, callLogAfter);
     long long heapGrowth = (long long)after.processHeapInUse - (long long)before.processHeapInUse;
     printf("  process heap growth per track change: %.2f bytes\n", double(heapGrowth) / options.changes);
     if (options.blocks) {
