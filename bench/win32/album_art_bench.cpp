@@ -1,16 +1,14 @@
 // The album art of a folder picture: the resolver that a new track starts,
-// against one plain read of the same file, and one paint of the view (decode and
-// draw), against decoding the same bytes alone.
-#include "bench/win32/bench_support.h"
-
-#include <gdiplus.h>
+// against one plain read of the same file; a repaint of the view with its cover
+// unchanged, against a window of the view's size that only copies a ready
+// bitmap; and a track change to a large cover, against GDI+ decoding and
+// drawing that cover alone.
+#include "bench/win32/paint_bench_support.h"
 
 #include <vector>
 
 using namespace Gdiplus::DllExports;
 
-const INT_PTR kEventNewTrack = 2;
-const COLORREF kWhite = RGB(255, 255, 255);
 const int kPaddingPictureSide = 64;
 
 struct ResolveCase {
@@ -25,51 +23,22 @@ const ResolveCase kResolveCases[] = {
     {L"resolve-5m", "5 MB", 5 * 1024 * 1024, 100},
 };
 
-struct PaintCase {
+struct CoverCase {
     const wchar_t *folder;
     int side;
     int runs;
 };
 
-const PaintCase kPaintCases[] = {
-    {L"paint-500", 500, 25},
-    {L"paint-3000", 3000, 5},
+const CoverCase kRepaintCases[] = {
+    {L"paint-500", 500, 100},
+    {L"paint-3000", 3000, 20},
 };
-
-static uint32_t NextNoise(uint32_t *state)
-{
-    *state = *state * 1664525u + 1013904223u;
-    return *state >> 24;
-}
-
-// A square gradient under noise, so that the JPEG is as heavy as a photograph.
-static bool WriteNoisyJpeg(const std::wstring &path, int side)
-{
-    CLSID jpeg;
-    if (!FindEncoder(L"image/jpeg", &jpeg)) return false;
-    int stride = (side * 3 + 3) & ~3;
-    std::vector<BYTE> pixels(static_cast<size_t>(stride) * side);
-    uint32_t noise = 1;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            BYTE *pixel = &pixels[static_cast<size_t>(y) * stride + x * 3];
-            uint32_t grain = NextNoise(&noise) & 63;  // in all three, so that it lands in the brightness
-            pixel[0] = static_cast<BYTE>(96 + grain);
-            pixel[1] = static_cast<BYTE>(32 + y * 128 / side + grain);
-            pixel[2] = static_cast<BYTE>(32 + x * 128 / side + grain);
-        }
-    Gdiplus::GpBitmap *bitmap = nullptr;
-    if (GdipCreateBitmapFromScan0(side, side, stride, PixelFormat24bppRGB, pixels.data(), &bitmap) != Gdiplus::Ok)
-        return false;
-    bool saved = GdipSaveImageToFile(bitmap, path.c_str(), &jpeg, nullptr) == Gdiplus::Ok;
-    GdipDisposeImage(bitmap);
-    return saved;
-}
+const CoverCase kTrackChangeCase = {L"change-3000", 3000, 5};
 
 // A small JPEG followed by noise up to size: decoders stop at the picture's end.
 static bool WritePaddedJpeg(const std::wstring &path, DWORD size)
 {
-    if (!WriteNoisyJpeg(path, kPaddingPictureSide)) return false;
+    if (!WriteNoisyJpeg(path, kPaddingPictureSide, kPaddingPictureSide)) return false;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD current = GetFileSize(file, nullptr);
@@ -82,14 +51,6 @@ static bool WritePaddedJpeg(const std::wstring &path, DWORD size)
                     written == padding.size();
     CloseHandle(file);
     return complete;
-}
-
-// Plays a track from folder; false when the view then stays white, its folder.jpg not shown.
-static bool ShowFolderPicture(const std::wstring &folder)
-{
-    if (!PlayTrackIn(folder)) return false;
-    COLORREF centre = ArtCentre();
-    return centre != kWhite && centre != CLR_INVALID;
 }
 
 static bool MeasureResolve(const ResolveCase &c)
@@ -110,39 +71,74 @@ static bool MeasureResolve(const ResolveCase &c)
     return true;
 }
 
-// Decoding alone, from a stream of the same bytes: GDI+ decodes the whole
-// picture when it makes the bitmap.
-static void Decode(IStream *stream)
+// Plays a track beside a fresh cover of the case's size; its folder, or empty when it is not shown.
+static std::wstring ShowCover(const CoverCase &c)
+{
+    std::wstring folder = TempFolder(c.folder);
+    bool shown = WriteNoisyJpeg(folder + L"\\folder.jpg", c.side, c.side) && ShowFolderPicture(folder);
+    return shown ? folder : std::wstring();
+}
+
+static bool MeasureRepaint(const CoverCase &c, HWND blit)
+{
+    if (ShowCover(c).empty()) return false;
+    HWND view = ArtViewWindow();
+    std::vector<double> times = MicrosecondsPerRun(c.runs, {
+        [&] { RepaintWhole(blit); },
+        [&] { RepaintWhole(view); },
+    });
+    char label[80];
+    PrintBaseline("baseline: BitBlt window of the view's size", times[0]);
+    snprintf(label, sizeof label, "view repaint, unchanged %dx%d cover", c.side, c.side);
+    PrintAgainstBaseline(label, times[1], times[0]);
+    return true;
+}
+
+// What a paint of the view cannot do without: GDI+ decoding the whole picture
+// from its stream and drawing it into a bitmap of the view's size (the cover is
+// square like the view, so it fills it).
+static void DecodeAndDraw(IStream *stream, HDC target, const RECT &view)
 {
     LARGE_INTEGER origin = {};
     stream->Seek(origin, STREAM_SEEK_SET, nullptr);
     Gdiplus::GpBitmap *bitmap = nullptr;
-    if (GdipCreateBitmapFromStream(stream, &bitmap) == Gdiplus::Ok) GdipDisposeImage(bitmap);
+    if (GdipCreateBitmapFromStream(stream, &bitmap) != Gdiplus::Ok) return;
+    Gdiplus::GpGraphics *graphics = nullptr;
+    if (GdipCreateFromHDC(target, &graphics) == Gdiplus::Ok) {
+        GdipDrawImageRectI(graphics, bitmap, 0, 0, view.right, view.bottom);
+        GdipDeleteGraphics(graphics);
+    }
+    GdipDisposeImage(bitmap);
 }
 
-static bool MeasurePaint(const PaintCase &c)
+static void ChangeTrack(HWND view)
 {
-    std::wstring folder = TempFolder(c.folder);
-    std::wstring picture = folder + L"\\folder.jpg";
-    if (!WriteNoisyJpeg(picture, c.side) || !ShowFolderPicture(folder)) return false;
-    std::vector<BYTE> bytes = ReadFileBytes(picture);
+    HostSendPluginEvent(kEventNewTrack, 0, nullptr);
+    UpdateWindow(view);
+}
+
+static bool MeasureTrackChange(const CoverCase &c)
+{
+    std::wstring folder = ShowCover(c);
+    if (folder.empty()) return false;
+    std::vector<uint8_t> bytes = ReadFileBytes(folder + L"\\folder.jpg");
     IStream *stream = nullptr;
     if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) != S_OK) return false;
     stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
     HWND view = ArtViewWindow();
+    RECT client;
+    GetClientRect(view, &client);
+    HDC target = ReadyPicture(client.right, client.bottom);
     std::vector<double> times = MicrosecondsPerRun(c.runs, {
-        [&] { Decode(stream); },
-        [&] {
-            InvalidateRect(view, nullptr, TRUE);
-            UpdateWindow(view);
-        },
+        [&] { DecodeAndDraw(stream, target, client); },
+        [&] { ChangeTrack(view); },
     });
     stream->Release();
     char label[80];
-    snprintf(label, sizeof label, "baseline: decode only, %dx%d, %u KB", c.side, c.side,
+    snprintf(label, sizeof label, "baseline: GDI+ decode + draw, %dx%d, %u KB", c.side, c.side,
              unsigned(bytes.size() / 1024));
     PrintBaseline(label, times[0] / 1000);
-    snprintf(label, sizeof label, "view paint: decode and draw, %dx%d", c.side, c.side);
+    snprintf(label, sizeof label, "track change (event 2 + its paint), %dx%d", c.side, c.side);
     PrintAgainstBaseline(label, times[1] / 1000, times[0] / 1000);
     return true;
 }
@@ -160,10 +156,12 @@ int main()
     for (const ResolveCase &c : kResolveCases) shown = MeasureResolve(c) && shown;
     RECT view;
     GetClientRect(ArtViewWindow(), &view);
-    printf("album art paint (InvalidateRect + UpdateWindow of the %dx%d view) against\n"
-           "GdipCreateBitmapFromStream alone, milliseconds per paint\n",
+    HWND blit = CreateBlitWindow(view.right, view.bottom);
+    printf("album art repaint (InvalidateRect + UpdateWindow of the %dx%d view), microseconds per paint\n",
            int(view.right), int(view.bottom));
-    for (const PaintCase &c : kPaintCases) shown = MeasurePaint(c) && shown;
+    for (const CoverCase &c : kRepaintCases) shown = MeasureRepaint(c, blit) && shown;
+    printf("track change to a large cover, milliseconds per change\n");
+    shown = MeasureTrackChange(kTrackChangeCase) && shown;
     if (!shown) printf("album_art_bench: a folder picture was not written or not shown\n");
     Gdiplus::GdiplusShutdown(gdiplus);
     fflush(stdout);

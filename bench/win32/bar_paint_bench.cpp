@@ -1,53 +1,14 @@
 // One repaint of the plug-in's bar against a bare BitBlt of the same size through
-// the same WM_PAINT path, then a long run of repaints that must leave the number
-// of live GDI objects as it was.
-#include "bench/win32/bench_support.h"
+// the same WM_PAINT path (by itself, at a host tick, and at a tick that moves the
+// seek bar's thumb), then a long run of repaints that must leave the number of
+// live GDI objects as it was.
+#include "bench/win32/paint_bench_support.h"
 #include "bench/win32/process_counts.h"
 
 const int kPaintRuns = 2000;
 const int kLeakRuns = 10000;
-const UINT_PTR kHostTimerId = 200;
-const wchar_t kBlitClassName[] = L"VarnuBenchBlit";
 const int kScanProbeObjects = 32;
-
-static HDC BlitSource;  // the picture the baseline window copies; made and freed by main
-
-static LRESULT OnBlitPaint(HWND window)
-{
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    RECT client;
-    GetClientRect(window, &client);
-    BitBlt(dc, 0, 0, client.right, client.bottom, BlitSource, 0, 0, SRCCOPY);
-    EndPaint(window, &paint);
-    return 0;
-}
-
-static LRESULT CALLBACK BlitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_PAINT:
-        return OnBlitPaint(window);
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-// A child of the host window below the rebar, as large as the bar's client area.
-static HWND CreateBlitWindow(const RECT &size)
-{
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = BlitWindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = kBlitClassName;
-    RegisterClassW(&windowClass);
-    RECT host;
-    GetClientRect(HostMainWindow(), &host);
-    HWND window = CreateWindowExW(0, kBlitClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0,
-                                  host.bottom - size.bottom, size.right, size.bottom, HostMainWindow(), nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    return window;
-}
+const int kThumbSecondsA = 30, kThumbSecondsB = 90;
 
 static void RepaintByTimer(HWND bar)
 {
@@ -55,10 +16,12 @@ static void RepaintByTimer(HWND bar)
     UpdateWindow(bar);
 }
 
-static void RepaintByInvalidate(HWND window)
+// The host seeks between two places, so that each tick moves the seek bar's thumb.
+static void RepaintByTimerMovingThumb(HWND bar, int *seconds)
 {
-    InvalidateRect(window, nullptr, TRUE);
-    UpdateWindow(window);
+    *seconds = *seconds == kThumbSecondsA ? kThumbSecondsB : kThumbSecondsA;
+    HostSeekSeconds(*seconds);
+    RepaintByTimer(bar);
 }
 
 // The timer tick must leave the bar to repaint, or the benchmark measures nothing.
@@ -88,13 +51,17 @@ static void MeasurePaints(HWND bar, HWND blit)
     GetClientRect(bar, &client);
     // What the parent's themed background alone costs the bar, drawn into a memory DC.
     DrawThemeParentBackgroundProc drawParent = FindDrawThemeParentBackground();
-    HDC memory = CreateCompatibleDC(BlitSource);
-    HBITMAP bitmap = CreateCompatibleBitmap(BlitSource, client.right, client.bottom);
+    int seconds = kThumbSecondsA;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(nullptr, screen);
     HGDIOBJ previous = SelectObject(memory, bitmap);
     std::vector<std::function<void()>> contenders = {
-        [&] { RepaintByInvalidate(blit); },
-        [&] { RepaintByInvalidate(bar); },
+        [&] { RepaintWhole(blit); },
+        [&] { RepaintWhole(bar); },
         [&] { RepaintByTimer(bar); },
+        [&] { RepaintByTimerMovingThumb(bar, &seconds); },
     };
     if (drawParent) contenders.push_back([&] { drawParent(bar, memory, &client); });
     std::vector<double> times = MicrosecondsPerRun(kPaintRuns, contenders);
@@ -107,7 +74,8 @@ static void MeasurePaints(HWND bar, HWND blit)
     PrintBaseline("baseline: BitBlt in WM_PAINT (InvalidateRect+Update)", times[0]);
     PrintAgainstBaseline("bar: InvalidateRect + UpdateWindow", times[1], times[0]);
     PrintAgainstBaseline("bar: host timer 200 + UpdateWindow", times[2], times[0]);
-    if (drawParent) PrintAgainstBaseline("  of it: DrawThemeParentBackground into memory", times[3], times[0]);
+    PrintAgainstBaseline("bar: host seek + timer 200 + UpdateWindow, thumb moves", times[3], times[0]);
+    if (drawParent) PrintAgainstBaseline("  DrawThemeParentBackground into memory, once", times[4], times[0]);
 }
 
 // The scan must see objects come and go, or its counts mean nothing.
@@ -154,21 +122,10 @@ int main()
     }
     RECT client;
     GetClientRect(bar, &client);
-    HDC screen = GetDC(nullptr);
-    BlitSource = CreateCompatibleDC(screen);
-    HBITMAP picture = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ previous = SelectObject(BlitSource, picture);
-    PatBlt(BlitSource, 0, 0, client.right, client.bottom, WHITENESS);
-    HWND blit = CreateBlitWindow(client);
-    HostPump(kBenchSettleMs);
+    HWND blit = CreateBlitWindow(client.right, client.bottom);
 
     MeasurePaints(bar, blit);
     bool steady = MeasureGdiObjects(bar);
-
-    SelectObject(BlitSource, previous);
-    DeleteObject(picture);
-    DeleteDC(BlitSource);
     fflush(stdout);
     // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
     ExitProcess(steady ? 0 : 1);

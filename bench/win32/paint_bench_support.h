@@ -1,0 +1,143 @@
+// What the paint benchmarks share beside bench_support.h: a window that only
+// copies a ready bitmap of its own size in WM_PAINT (the floor that every paint
+// is set against), photographic cover pictures, and the process's CPU time and
+// peak memory. Header only, like bench_support.h.
+#pragma once
+#include <windows.h>
+#include <gdiplus.h>
+#include <psapi.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/win32/bench_support.h"
+#include "interface/host_interface.h"
+
+const wchar_t kBlitClassName[] = L"VarnuBenchBlit";
+
+// The window's ready picture lives in a memory DC kept in its user data.
+inline LRESULT OnBlitPaint(HWND window)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    HDC source = reinterpret_cast<HDC>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+// Its timer, when one is set, repaints it whole at every tick, as the host's timer does the bar.
+inline LRESULT CALLBACK BlitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        return OnBlitPaint(window);
+    case WM_TIMER:
+        InvalidateRect(window, nullptr, TRUE);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A white picture of width x height in a memory DC of the screen's format; it stays for the process.
+inline HDC ReadyPicture(int width, int height)
+{
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    SelectObject(memory, CreateCompatibleBitmap(screen, width, height));
+    ReleaseDC(nullptr, screen);
+    PatBlt(memory, 0, 0, width, height, WHITENESS);
+    return memory;
+}
+
+// A child of the host window at its bottom left, above its other children,
+// that copies a ready picture of its own size whenever it paints.
+inline HWND CreateBlitWindow(int width, int height)
+{
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = BlitWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kBlitClassName;
+    RegisterClassW(&windowClass);
+    RECT host;
+    GetClientRect(HostMainWindow(), &host);
+    HWND window = CreateWindowExW(0, kBlitClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0,
+                                  host.bottom - height, width, height, HostMainWindow(), nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(ReadyPicture(width, height)));
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    HostPump(kBenchSettleMs);
+    return window;
+}
+
+// One whole repaint through WM_PAINT, as a covering window going away causes it.
+inline void RepaintWhole(HWND window)
+{
+    InvalidateRect(window, nullptr, TRUE);
+    UpdateWindow(window);
+}
+
+inline uint32_t NextNoise(uint32_t *state)
+{
+    *state = *state * 1664525u + 1013904223u;
+    return *state >> 24;
+}
+
+// A gradient under noise, so that the JPEG is as heavy as a photograph. GDI+ must be started.
+inline bool WriteNoisyJpeg(const std::wstring &path, int width, int height)
+{
+    CLSID jpeg;
+    if (!FindEncoder(L"image/jpeg", &jpeg)) return false;
+    int stride = (width * 3 + 3) & ~3;
+    std::vector<BYTE> pixels(static_cast<size_t>(stride) * height);
+    uint32_t noise = 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            BYTE *pixel = &pixels[static_cast<size_t>(y) * stride + x * 3];
+            uint32_t grain = NextNoise(&noise) & 63;  // in all three, so that it lands in the brightness
+            pixel[0] = static_cast<BYTE>(96 + grain);
+            pixel[1] = static_cast<BYTE>(32 + y * 128 / height + grain);
+            pixel[2] = static_cast<BYTE>(32 + x * 128 / width + grain);
+        }
+    Gdiplus::GpBitmap *bitmap = nullptr;
+    if (Gdiplus::DllExports::GdipCreateBitmapFromScan0(width, height, stride, PixelFormat24bppRGB, pixels.data(),
+                                                       &bitmap) != Gdiplus::Ok)
+        return false;
+    bool saved = Gdiplus::DllExports::GdipSaveImageToFile(bitmap, path.c_str(), &jpeg, nullptr) == Gdiplus::Ok;
+    Gdiplus::DllExports::GdipDisposeImage(bitmap);
+    return saved;
+}
+
+// Whether the view, freshly painted, shows something other than its white ground.
+inline bool ViewShowsPicture()
+{
+    COLORREF centre = ArtCentre();
+    return centre != RGB(255, 255, 255) && centre != CLR_INVALID;
+}
+
+// Plays a track from folder; false when the view then stays white, its folder.jpg not shown.
+inline bool ShowFolderPicture(const std::wstring &folder)
+{
+    return PlayTrackIn(folder) && ViewShowsPicture();
+}
+
+// User and kernel time of the whole process so far.
+inline double ProcessCpuMilliseconds()
+{
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    ULARGE_INTEGER k = {{kernel.dwLowDateTime, kernel.dwHighDateTime}};
+    ULARGE_INTEGER u = {{user.dwLowDateTime, user.dwHighDateTime}};
+    return static_cast<double>(k.QuadPart + u.QuadPart) / 10000.0;
+}
+
+// The most memory the process has held at once so far (its peak working set).
+inline double PeakMemoryMegabytes()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+}

@@ -1,0 +1,115 @@
+// Resizing the player: 20 horizontal steps of the host window, each painted
+// through before the next, with the band showing a 1000x1000 cover, against the
+// same steps of the same player without the band. The band is loaded and
+// unloaded between rounds, so that both take turns; each one's fastest round
+// counts. Beside them, what the rebar alone costs with a band in it: the same
+// steps with a band of the host's own that holds a plain window.
+#include "bench/win32/paint_bench_support.h"
+
+const int kCoverSide = 1000;
+const int kPlainBandHeight = 100;  // the plug-in band's own height by default
+const int kStepsPerRun = 20;
+const int kStepPixels = 5;
+const int kRounds = 5;
+const int kNarrowest = kBenchHostWidth - kStepsPerRun * kStepPixels;
+
+// Twenty steps narrower or wider, turning at the ends, each painted at once.
+static void ResizeSteps(int *width, int *direction)
+{
+    for (int step = 0; step < kStepsPerRun; ++step) {
+        if (*width + *direction * kStepPixels > kBenchHostWidth || *width + *direction * kStepPixels < kNarrowest)
+            *direction = -*direction;
+        *width += *direction * kStepPixels;
+        SetWindowPos(HostMainWindow(), nullptr, 0, 0, *width, kBenchHostHeight, SWP_NOMOVE | SWP_NOZORDER);
+        RedrawWindow(HostMainWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+}
+
+static double MillisecondsForSteps(int *width, int *direction)
+{
+    double start = NowMicroseconds();
+    ResizeSteps(width, direction);
+    return (NowMicroseconds() - start) / 1000;
+}
+
+// The band comes back to the track that is playing, as after a new-track event.
+static UINT InsertPlainBand()
+{
+    const UINT kPlainBandId = 9000;
+    REBARBANDINFOW band = {};
+    band.cbSize = REBARBANDINFOW_V6_SIZE;
+    band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_STYLE | RBBIM_ID;
+    band.fStyle = RBBS_BREAK | RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS;
+    band.hwndChild = CreateWindowExW(0, L"static", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, HostRebar(), nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+    band.cxMinChild = band.cyMinChild = kPlainBandHeight;
+    band.wID = kPlainBandId;
+    SendMessageW(HostRebar(), RB_INSERTBANDW, 0, reinterpret_cast<LPARAM>(&band));
+    HostPump(kBenchSettleMs);
+    return kPlainBandId;
+}
+
+static void RemovePlainBand(UINT id)
+{
+    LRESULT index = SendMessageW(HostRebar(), RB_IDTOINDEX, id, 0);
+    REBARBANDINFOW band = {};
+    band.cbSize = REBARBANDINFOW_V6_SIZE;
+    band.fMask = RBBIM_CHILD;
+    SendMessageW(HostRebar(), RB_GETBANDINFOW, WPARAM(index), reinterpret_cast<LPARAM>(&band));
+    SendMessageW(HostRebar(), RB_DELETEBAND, WPARAM(index), 0);
+    DestroyWindow(band.hwndChild);
+    HostPump(kBenchSettleMs);
+}
+
+static bool LoadBandWithCover()
+{
+    if (!HostLoadPlugin(PluginPath().c_str())) return false;
+    HostSendPluginEvent(kEventNewTrack, 0, nullptr);
+    HostPump(kBenchSettleMs);
+    return ViewShowsPicture();
+}
+
+int main()
+{
+    ULONG_PTR gdiplus = 0;
+    Gdiplus::GdiplusStartupInput input;
+    if (Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok || !StartHostWithPlugin()) {
+        printf("resize_bench: GDI+, the host or the plug-in did not start\n");
+        return 1;
+    }
+    std::wstring folder = TempFolder(L"resize-1000");
+    if (!WriteNoisyJpeg(folder + L"\\folder.jpg", kCoverSide, kCoverSide) || !ShowFolderPicture(folder)) {
+        printf("resize_bench: the cover was not shown\n");
+        return 1;
+    }
+    int width = kBenchHostWidth, direction = -1;
+    double withBand = 0, withoutBand = 0, plainBand = 0;
+    bool loaded = true;
+    for (int round = 0; round <= kRounds && loaded; ++round) {
+        HostUnloadPlugins(true);
+        HostPump(kBenchSettleMs);
+        double without = MillisecondsForSteps(&width, &direction);
+        UINT plain = InsertPlainBand();
+        double withPlain = MillisecondsForSteps(&width, &direction);
+        RemovePlainBand(plain);
+        loaded = LoadBandWithCover();
+        double with = MillisecondsForSteps(&width, &direction);
+        // The first round warms them up and does not count.
+        if (round == 1 || (round > 1 && without < withoutBand)) withoutBand = without;
+        if (round == 1 || (round > 1 && withPlain < plainBand)) plainBand = withPlain;
+        if (round == 1 || (round > 1 && with < withBand)) withBand = with;
+    }
+    if (!loaded) {
+        printf("resize_bench: the band did not come back with its cover\n");
+        return 1;
+    }
+    printf("player resize, %d horizontal steps of %d pixels, each painted through, milliseconds per %d steps\n",
+           kStepsPerRun, kStepPixels, kStepsPerRun);
+    PrintBaseline("baseline: the player without the band", withoutBand);
+    PrintAgainstBaseline("the player with the band and a 1000x1000 cover", withBand, withoutBand);
+    PrintAgainstBaseline("  a band of a plain window instead", plainBand, withoutBand);
+    Gdiplus::GdiplusShutdown(gdiplus);
+    fflush(stdout);
+    // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
+    ExitProcess(0);
+}
