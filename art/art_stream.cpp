@@ -1,11 +1,14 @@
 #include "art/art_stream.h"
 
+#include "art/art_rendering.h"
+
 IStream *ArtStream;
 DWORD ArtSource;
 
 bool FillArtStream(const void *bytes, DWORD count)
 {
     ReleaseArtStream();
+    ArtStreamChanged();
     if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &ArtStream))) {
         ArtStream = nullptr;
         return false;
@@ -23,4 +26,5 @@ void ReleaseArtStream()
     if (!ArtStream) return;
     ArtStream->Release();
     ArtStream = nullptr;
+    ArtStreamChanged();
 }

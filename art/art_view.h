@@ -11,5 +11,3 @@ extern HWND ArtView;
 HWND CreateArtView(HWND frame, HINSTANCE instance, int debugLabel);
 void InstallArtViewHook(HWND view);
 LRESULT CALLBACK ArtViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Paints the picture (or plain white) into dc over the client rectangle.
-void PaintArtView(HDC dc, const RECT &client);

@@ -1,0 +1,34 @@
+// A bitmap kept from one paint to the next, selected into a memory DC of its
+// own. It is drawn into only inside a ScopedDCState, so that every drawing
+// starts from the state of a new memory DC, as the paint it stands for did.
+#pragma once
+#include <windows.h>
+
+struct KeptBitmap {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ previous = nullptr;
+    int width = 0, height = 0;
+};
+
+// Gives kept a width x height bitmap compatible with compatible; one of that
+// size already there is kept with what it holds. False, with nothing kept, when
+// either the DC or the bitmap cannot be made.
+bool SizeKeptBitmap(KeptBitmap *kept, HDC compatible, int width, int height);
+void ReleaseKeptBitmap(KeptBitmap *kept);
+
+// Saves dc's state and restores it at scope end.
+class ScopedDCState {
+public:
+    explicit ScopedDCState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~ScopedDCState()
+    {
+        if (saved_) RestoreDC(dc_, saved_);
+    }
+    ScopedDCState(const ScopedDCState &) = delete;
+    ScopedDCState &operator=(const ScopedDCState &) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
