@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "art/resolver.h"
+#include "bar/bar_background.h"
 #include "bar/bar_state.h"
 #include "bar/bar_text.h"
 #include "bar/settings.h"
@@ -19,14 +20,6 @@ const int kMiniLineInset = 4;  // the lines run as wide as the small art
 static int TrackbarPosition(HWND trackbar)
 {
     return static_cast<int>(SendMessageW(trackbar, TBM_GETPOS, 0, 0));
-}
-
-void PaintBarBackground(HWND bar, HDC dc, const RECT &rect)
-{
-    if (ThemeAvailable)
-        DrawThemeParentBackground(bar, dc, &rect);
-    else
-        FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
 }
 
 static void PaintMiniBarLines(HDC dc, int height)
@@ -84,11 +77,16 @@ static void PaintTexts(HDC dc)
     }
 }
 
+void PaintBarContent(HDC dc, const RECT &client)
+{
+    if (Settings.albumart && Settings.minibar) PaintMiniBarLines(dc, client.bottom);
+    PaintTexts(dc);
+}
+
 void PaintBar(HDC dc, const RECT &client)
 {
     PaintBarBackground(BarWindow, dc, client);
-    if (Settings.albumart && Settings.minibar) PaintMiniBarLines(dc, client.bottom);
-    PaintTexts(dc);
+    PaintBarContent(dc, client);
 }
 
 LRESULT OnBarPaint(HWND bar)
@@ -96,11 +94,12 @@ LRESULT OnBarPaint(HWND bar)
     PaintScope paint(bar);
     RECT client;
     GetClientRect(bar, &client);
-    MemoryDC memory(paint.dc());
-    OwnedGdiObject bitmap(CreateCompatibleBitmap(paint.dc(), client.right, client.bottom));
-    if (!memory.get() || !bitmap.get()) return 0;
-    ScopedSelect selectBitmap(memory.get(), bitmap.get());
-    PaintBar(memory.get(), client);
-    BitBlt(paint.dc(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+    OffscreenBitmap frame(paint.dc(), client.right, client.bottom);
+    if (!frame.ready()) return 0;
+    if (CopyBarBackground(bar, frame.dc(), 0, 0, client.right, client.bottom))
+        PaintBarContent(frame.dc(), client);
+    else
+        PaintBar(frame.dc(), client);
+    BitBlt(paint.dc(), 0, 0, client.right, client.bottom, frame.dc(), 0, 0, SRCCOPY);
     return 0;
 }

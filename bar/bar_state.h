@@ -28,5 +28,3 @@ HWND CreateBarWindow(HWND host, HINSTANCE module);
 // Destroys the bar (which saves the settings) and unregisters its class.
 void DestroyBarWindow(HINSTANCE module);
 LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// The bar's background under rect of the bar's client area, themed when possible.
-void PaintBarBackground(HWND bar, HDC dc, const RECT &rect);

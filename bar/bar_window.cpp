@@ -3,9 +3,11 @@
 
 #include <commctrl.h>
 
+#include "art/art_rendering.h"
 #include "art/art_view.h"
 #include "art/resolver.h"
 #include "art/zip/unzip_api.h"
+#include "bar/bar_background.h"
 #include "bar/bar_commands.h"
 #include "bar/bar_font.h"
 #include "bar/bar_mouse.h"
@@ -105,7 +107,16 @@ static LRESULT OnDestroy()
 {
     SaveBarSettings();
     ReleaseBarFont();
+    ReleaseBarBackground();
     return 0;
+}
+
+// What the bar and the art view keep between paints was made with the old colours, theme or settings.
+static LRESULT OnDisplayChange(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ForgetBarBackground();
+    ForgetArtRendering();
+    return DefWindowProcW(bar, message, wParam, lParam);
 }
 
 static void MoveToRect(HWND window, const BarRect &r)
@@ -182,6 +193,11 @@ LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return OnBarMouseWheel(window, wParam, lParam);
     case WM_CONTEXTMENU:
         return OnContextMenu(window, wParam, lParam);
+    case WM_THEMECHANGED:
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_DISPLAYCHANGE:
+        return OnDisplayChange(window, message, wParam, lParam);
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

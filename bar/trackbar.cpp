@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "art/resolver.h"
+#include "bar/bar_background.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
 #include "bar/trackbar_position.h"
@@ -126,18 +127,11 @@ static void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc)
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
         return;
     }
-    RECT barClient;
-    GetClientRect(bar, &barClient);
     RECT place;
     GetWindowRect(trackbar, &place);
     POINT origin = {place.left, place.top};
     ScreenToClient(bar, &origin);
-    MemoryDC memory(dc);
-    OwnedGdiObject bitmap(CreateCompatibleBitmap(dc, barClient.right, barClient.bottom));
-    if (!memory.get() || !bitmap.get()) return;
-    ScopedSelect selectBitmap(memory.get(), bitmap.get());
-    DrawThemeParentBackground(bar, memory.get(), &barClient);
-    BitBlt(dc, 0, 0, place.right - place.left, place.bottom - place.top, memory.get(), origin.x, origin.y, SRCCOPY);
+    CopyBarBackground(bar, dc, origin.x, origin.y, place.right - place.left, place.bottom - place.top);
 }
 
 // A right triangle on the channel's length, as high as the thumb at the right end.
@@ -158,12 +152,17 @@ static void DrawWedgeChannel(HWND trackbar, HDC dc)
     LineTo(dc, left, bottom);
 }
 
-static LRESULT PaintChannel(HWND bar, HWND trackbar, HDC dc)
+LRESULT DrawTrackbarChannel(HWND trackbar, HDC dc)
 {
-    PaintTrackbarBackground(bar, trackbar, dc);
     if (!(reinterpret_cast<INT_PTR>(GetPropW(trackbar, kTrackbarExStyleProperty)) & kTrackbarWedgeChannel)) return CDRF_DODEFAULT;
     DrawWedgeChannel(trackbar, dc);
     return CDRF_SKIPDEFAULT;
+}
+
+static LRESULT PaintChannel(HWND bar, HWND trackbar, HDC dc)
+{
+    PaintTrackbarBackground(bar, trackbar, dc);
+    return DrawTrackbarChannel(trackbar, dc);
 }
 
 LRESULT OnTrackbarNotify(HWND bar, WPARAM wParam, LPARAM lParam)

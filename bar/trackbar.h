@@ -10,3 +10,7 @@ void InstallTrackbarHooks(HWND volumeBar, HWND seekBar);
 LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The bar's WM_NOTIFY: the trackbars' custom draw; everything else goes to DefWindowProcW.
 LRESULT OnTrackbarNotify(HWND bar, WPARAM wParam, LPARAM lParam);
+// The channel of the custom draw over the background already in dc: the wedge
+// when the trackbar's property asks for it (CDRF_SKIPDEFAULT), else the
+// trackbar's own channel (CDRF_DODEFAULT).
+LRESULT DrawTrackbarChannel(HWND trackbar, HDC dc);

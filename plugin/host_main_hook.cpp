@@ -48,6 +48,12 @@ LRESULT CALLBACK HostMainWindowProc(HWND window, UINT message, WPARAM wParam, LP
     case kHostServiceMessage:
         if (wParam == kServiceChannelNotice) AnnouncedChannel = static_cast<DWORD>(lParam);
         break;
+    // These reach top-level windows only, and the bar keeps what it paints from.
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_DISPLAYCHANGE:
+        SendMessageW(BarWindow, message, wParam, lParam);
+        break;
     default:
         if (message == NetRadioTitleMessage) ShowNewTrack(window);
         break;

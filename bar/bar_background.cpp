@@ -1,0 +1,81 @@
+#include "bar/bar_background.h"
+
+#include "bar/bar_state.h"
+#include "common/kept_bitmap.h"
+
+// Everything the rebar's painting under the bar depends on, as far as the bar can see it.
+struct BackgroundPlace {
+    int width, height;
+    POINT inParent;
+    int parentWidth, parentHeight;
+    int themed;
+};
+
+static KeptBitmap Background;
+static bool BackgroundCurrent;  // false: made again at the next copy
+static BackgroundPlace BackgroundMadeFor;
+
+void PaintBarBackground(HWND bar, HDC dc, const RECT &rect)
+{
+    if (ThemeAvailable)
+        DrawThemeParentBackground(bar, dc, &rect);
+    else
+        FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+}
+
+static BackgroundPlace PlaceOf(HWND bar)
+{
+    BackgroundPlace place = {};
+    RECT client = {};
+    GetClientRect(bar, &client);
+    place.width = client.right;
+    place.height = client.bottom;
+    HWND parent = GetParent(bar);
+    MapWindowPoints(bar, parent, &place.inParent, 1);
+    RECT parentClient = {};
+    GetClientRect(parent, &parentClient);
+    place.parentWidth = parentClient.right;
+    place.parentHeight = parentClient.bottom;
+    place.themed = ThemeAvailable;
+    return place;
+}
+
+static bool SamePlace(const BackgroundPlace &a, const BackgroundPlace &b)
+{
+    return a.width == b.width && a.height == b.height && a.inParent.x == b.inParent.x &&
+           a.inParent.y == b.inParent.y && a.parentWidth == b.parentWidth && a.parentHeight == b.parentHeight &&
+           a.themed == b.themed;
+}
+
+static bool KeepBackground(HWND bar, HDC compatible)
+{
+    BackgroundPlace place = PlaceOf(bar);
+    if (BackgroundCurrent && SamePlace(place, BackgroundMadeFor)) return true;
+    BackgroundCurrent = false;
+    if (place.width <= 0 || place.height <= 0) return false;
+    if (!SizeKeptBitmap(&Background, compatible, place.width, place.height)) return false;
+    ScopedDCState fresh(Background.dc);
+    RECT client = {0, 0, place.width, place.height};
+    PaintBarBackground(bar, Background.dc, client);
+    BackgroundMadeFor = place;
+    BackgroundCurrent = true;
+    return true;
+}
+
+bool CopyBarBackground(HWND bar, HDC dc, int x, int y, int width, int height)
+{
+    if (!KeepBackground(bar, dc)) return false;
+    BitBlt(dc, 0, 0, width, height, Background.dc, x, y, SRCCOPY);
+    return true;
+}
+
+void ForgetBarBackground()
+{
+    BackgroundCurrent = false;
+}
+
+void ReleaseBarBackground()
+{
+    ReleaseKeptBitmap(&Background);
+    BackgroundCurrent = false;
+}
