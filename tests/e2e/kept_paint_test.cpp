@@ -1,0 +1,574 @@
+// The band paints from what it keeps between paints: the rebar's background
+// under the bar and the album art's rendering. Each case brings the band into a
+// state and compares, pixel for pixel, the band as the DLL then paints it on
+// screen with the band painted afresh by the specified paint routines.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <functional>
+#include <sstream>
+
+#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/reference_paint.h"
+
+namespace {
+
+const UINT kCommandSmall = 40301, kCommandNormal = 40302, kCommandLarge = 40303;
+const UINT kCommandAlbumArt = 40304, kCommandVolume = 40307, kCommandSeek = 40308, kCommandMiniBar = 40309;
+const UINT kCommandGrow = 40310, kCommandShrink = 40311;
+const UINT_PTR kHostTimer = 200;
+const int kCheckerSide = 8;
+
+ReferenceWindows BandWindows()
+{
+    return {HostMainWindow(), BarWindowOfBand(), ArtViewWindow(), BarTrackbar(1), BarTrackbar(0),
+            HostVolumeBar(), HostSeekBar(), HostRebar(), HostFontWindow()};
+}
+
+testing::AssertionResult SameImages(const ScreenImage &shown, const ScreenImage &specified)
+{
+    if (shown.width != specified.width || shown.height != specified.height)
+        return testing::AssertionFailure() << "shown " << shown.width << "x" << shown.height << ", specified "
+                                           << specified.width << "x" << specified.height;
+    if (shown.width == 0 || shown.height == 0) return testing::AssertionFailure() << "nothing on screen";
+    int differing = 0, firstX = 0, firstY = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (shown.At(x, y) != specified.At(x, y) && differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+    if (differing == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << differing << " pixels differ, the first at (" << firstX << ", " << firstY
+                                       << "): " << std::hex << shown.At(firstX, firstY) << " shown, "
+                                       << specified.At(firstX, firstY) << " specified";
+}
+
+// Both sides of a mismatch as PNG files beside the test output, for a person to look at.
+void SaveMismatch(const ScreenImage &shown, const ScreenImage &specified)
+{
+    static int count;
+    static std::wstring folder = TempFolder(L"kept-paint-mismatches");
+    CLSID png;
+    if (!FindEncoder(L"image/png", &png)) return;
+    ++count;
+    const ScreenImage *images[] = {&shown, &specified};
+    const wchar_t *names[] = {L"shown", L"specified"};
+    for (int i = 0; i < 2; ++i) {
+        const ScreenImage &image = *images[i];
+        std::vector<DWORD> pixels(image.pixels.size());
+        for (size_t p = 0; p < pixels.size(); ++p)
+            pixels[p] = GetRValue(image.pixels[p]) << 16 | GetGValue(image.pixels[p]) << 8 | GetBValue(image.pixels[p]);
+        Gdiplus::GpBitmap *bitmap = nullptr;
+        using namespace Gdiplus::DllExports;
+        if (GdipCreateBitmapFromScan0(image.width, image.height, image.width * 4, PixelFormat32bppRGB,
+                                      reinterpret_cast<BYTE *>(pixels.data()), &bitmap) != Gdiplus::Ok)
+            continue;
+        std::wstring path = folder + L"\\" + std::to_wstring(count) + L"-" + names[i] + L".png";
+        GdipSaveImageToFile(bitmap, path.c_str(), &png, nullptr);
+        GdipDisposeImage(bitmap);
+    }
+}
+
+// A picture whose every pixel tells where it lies: red across, green down, and
+// a checkerboard in blue, so that a shift or a different scale shows.
+bool WritePatternPicture(const std::wstring &path, int width, int height)
+{
+    CLSID png;
+    if (!FindEncoder(L"image/png", &png)) return false;
+    int stride = (width * 3 + 3) & ~3;
+    std::vector<BYTE> pixels(size_t(stride) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            BYTE *pixel = &pixels[size_t(y) * stride + x * 3];
+            pixel[0] = ((x / kCheckerSide + y / kCheckerSide) & 1) ? 255 : 0;
+            pixel[1] = BYTE(y * 255 / height);
+            pixel[2] = BYTE(x * 255 / width);
+        }
+    Gdiplus::GpBitmap *bitmap = nullptr;
+    using namespace Gdiplus::DllExports;
+    if (GdipCreateBitmapFromScan0(width, height, stride, PixelFormat24bppRGB, pixels.data(), &bitmap) != Gdiplus::Ok)
+        return false;
+    bool saved = GdipSaveImageToFile(bitmap, path.c_str(), &png, nullptr) == Gdiplus::Ok;
+    GdipDisposeImage(bitmap);
+    return saved;
+}
+
+// A folder of its own holding the fixture; answers the copy's path.
+std::wstring FixtureCopy(const wchar_t *fixture, const wchar_t *folderName, const wchar_t *copyName)
+{
+    std::wstring copy = TempFolder(folderName) + L"\\" + copyName;
+    EXPECT_TRUE(CopyFileW(FixturePath(fixture).c_str(), copy.c_str(), FALSE)) << "fixture missing";
+    return copy;
+}
+
+// A track whose folder holds a pattern picture of width x height.
+std::wstring TrackWithPattern(const wchar_t *folderName, int width, int height)
+{
+    std::wstring folder = TempFolder(folderName);
+    EXPECT_TRUE(WritePatternPicture(folder + L"\\folder.png", width, height));
+    return WriteTrackFile(folder + L"\\01 track.mp3");
+}
+
+// A track whose folder holds a folder.jpg of the given bytes.
+std::wstring TrackWithPictureBytes(const wchar_t *folderName, const std::string &bytes)
+{
+    std::wstring folder = TempFolder(folderName);
+    EXPECT_TRUE(WriteFileBytes(folder + L"\\folder.jpg", bytes));
+    return WriteTrackFile(folder + L"\\01 track.mp3");
+}
+
+// A PNG of 20000 x 20000 black pixels at one bit each, 50 KB: GDI+ makes a
+// bitmap of it, but drawing it asks for more memory than a 32-bit process has.
+std::wstring TrackWithUndrawablePicture(const wchar_t *folderName)
+{
+    const int kSide = 20000, kStride = kSide / 8;
+    std::wstring folder = TempFolder(folderName);
+    CLSID png;
+    EXPECT_TRUE(FindEncoder(L"image/png", &png));
+    std::vector<BYTE> pixels(size_t(kStride) * kSide);
+    Gdiplus::GpBitmap *bitmap = nullptr;
+    using namespace Gdiplus::DllExports;
+    EXPECT_EQ(GdipCreateBitmapFromScan0(kSide, kSide, kStride, PixelFormat1bppIndexed, pixels.data(), &bitmap),
+              Gdiplus::Ok);
+    EXPECT_EQ(GdipSaveImageToFile(bitmap, (folder + L"\\folder.png").c_str(), &png, nullptr), Gdiplus::Ok);
+    GdipDisposeImage(bitmap);
+    return WriteTrackFile(folder + L"\\01 track.mp3");
+}
+
+// A rebar that paints a gradient over its whole client area, with the system's
+// button face in one corner: what lies under the bar then differs with the bar's
+// place, the rebar's size, the system's colours and the pattern's own palette.
+WNDPROC PrevRebarProc;
+COLORREF PatternCorners[3] = {RGB(200, 30, 30), RGB(30, 200, 30), RGB(30, 30, 200)};
+
+TRIVERTEX Corner(LONG x, LONG y, COLORREF colour)
+{
+    return {x, y, COLOR16(GetRValue(colour) << 8), COLOR16(GetGValue(colour) << 8), COLOR16(GetBValue(colour) << 8), 0};
+}
+
+LRESULT CALLBACK PatternedRebarProc(HWND rebar, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_ERASEBKGND) return CallWindowProcW(PrevRebarProc, rebar, message, wParam, lParam);
+    RECT client;
+    GetClientRect(rebar, &client);
+    TRIVERTEX corners[] = {Corner(0, 0, PatternCorners[0]), Corner(client.right, 0, PatternCorners[1]),
+                           Corner(0, client.bottom, GetSysColor(COLOR_BTNFACE)),
+                           Corner(client.right, client.bottom, PatternCorners[2])};
+    GRADIENT_TRIANGLE halves[] = {{0, 1, 2}, {1, 3, 2}};
+    GdiGradientFill(reinterpret_cast<HDC>(wParam), corners, 4, halves, 2, GRADIENT_FILL_TRIANGLE);
+    return 1;
+}
+
+void ShiftPalette()
+{
+    for (COLORREF &c : PatternCorners) c = RGB(GetBValue(c), GetRValue(c), GetGValue(c));
+}
+
+// A band of the host's own beside the plug-in's, holding a plain static window.
+UINT InsertOtherBand(int index, UINT style, int width)
+{
+    static UINT nextId = 7000;
+    HWND child = CreateWindowExW(0, L"static", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, HostRebar(), nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    REBARBANDINFOW band = {};
+    band.cbSize = REBARBANDINFOW_V6_SIZE;
+    band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_STYLE | RBBIM_ID;
+    band.fStyle = style;
+    band.hwndChild = child;
+    band.cxMinChild = 40;
+    band.cyMinChild = 30;
+    band.cx = width;
+    band.wID = nextId++;
+    SendMessageW(HostRebar(), RB_INSERTBANDW, WPARAM(index), reinterpret_cast<LPARAM>(&band));
+    return band.wID;
+}
+
+void RemoveOtherBand(UINT id)
+{
+    LRESULT index = SendMessageW(HostRebar(), RB_IDTOINDEX, id, 0);
+    REBARBANDINFOW band = {};
+    band.cbSize = REBARBANDINFOW_V6_SIZE;
+    band.fMask = RBBIM_CHILD;
+    SendMessageW(HostRebar(), RB_GETBANDINFOW, WPARAM(index), reinterpret_cast<LPARAM>(&band));
+    SendMessageW(HostRebar(), RB_DELETEBAND, WPARAM(index), 0);
+    DestroyWindow(band.hwndChild);
+}
+
+// Wine's rebar lays the bands out again only when it is sized, as the host sizes it.
+void MoveOwnBand(int index)
+{
+    LRESULT from = SendMessageW(HostRebar(), RB_IDTOINDEX, HostBandId(), 0);
+    SendMessageW(HostRebar(), RB_MOVEBAND, WPARAM(from), LPARAM(index));
+    SendMessageW(HostRebar(), WM_SIZE, 0, 0);
+}
+
+// Where the bar lies in the rebar, and the sizes of both.
+struct BarPlace {
+    SIZE bar, rebar;
+    POINT inRebar;
+};
+
+BarPlace PlaceOfBar()
+{
+    RECT bar, rebar;
+    GetClientRect(BarWindowOfBand(), &bar);
+    GetClientRect(HostRebar(), &rebar);
+    POINT origin = {0, 0};
+    MapWindowPoints(BarWindowOfBand(), HostRebar(), &origin, 1);
+    return {{bar.right, bar.bottom}, {rebar.right, rebar.bottom}, origin};
+}
+
+// Only the bar's place changes: neither its size nor the rebar's.
+testing::AssertionResult MovedAsItIs(const BarPlace &before, const BarPlace &after)
+{
+    if (before.bar.cx != after.bar.cx || before.bar.cy != after.bar.cy || before.rebar.cx != after.rebar.cx ||
+        before.rebar.cy != after.rebar.cy)
+        return testing::AssertionFailure() << "a size changed";
+    if (before.inRebar.x == after.inRebar.x && before.inRebar.y == after.inRebar.y)
+        return testing::AssertionFailure() << "the bar stayed where it was";
+    return testing::AssertionSuccess();
+}
+
+void SetBandStyle(UINT style)
+{
+    LRESULT index = SendMessageW(HostRebar(), RB_IDTOINDEX, HostBandId(), 0);
+    REBARBANDINFOW band = {};
+    band.cbSize = REBARBANDINFOW_V6_SIZE;
+    band.fMask = RBBIM_STYLE;
+    band.fStyle = style;
+    SendMessageW(HostRebar(), RB_SETBANDINFOW, WPARAM(index), reinterpret_cast<LPARAM>(&band));
+}
+
+// Sent as uxtheme sends it: to every window of the host, children included.
+BOOL CALLBACK SendThemeChanged(HWND window, LPARAM)
+{
+    SendMessageW(window, WM_THEMECHANGED, 0, 0);
+    return TRUE;
+}
+
+// The colours the bar and the rebar's pattern paint with, put back however the case ends.
+class SystemColours {
+public:
+    SystemColours()
+    {
+        for (int i = 0; i < kCount; ++i) saved_[i] = GetSysColor(kIds[i]);
+    }
+    ~SystemColours() { Restore(); }
+    void Set(const COLORREF (&colours)[3]) { SetSysColors(kCount, kIds, colours); }
+    void Restore() { SetSysColors(kCount, kIds, saved_); }
+
+private:
+    static const int kCount = 3;
+    const int kIds[kCount] = {COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_HIGHLIGHT};
+    COLORREF saved_[kCount];
+};
+
+class KeptPaint : public PluginCase {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FixturesFound());
+        Gdiplus::GdiplusStartupInput input;
+        Gdiplus::GdiplusStartup(&gdiplus_, &input, nullptr);
+        ParkCursorAwayFromHost();
+    }
+    void TearDown() override
+    {
+        Unload();
+        PluginCase::TearDown();
+        if (PrevRebarProc) {
+            SetWindowLongPtrW(HostRebar(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PrevRebarProc));
+            PrevRebarProc = nullptr;
+            RepaintNow(HostRebar());
+        }
+        if (gdiplus_) Gdiplus::GdiplusShutdown(gdiplus_);
+    }
+
+    void Load(const std::string &settings)
+    {
+        WriteSettings(settings);
+        loaded_ = LoadPlugin();
+        ASSERT_TRUE(loaded_);
+        StartReference(BandWindows());
+    }
+    void Unload()
+    {
+        if (!loaded_) return;
+        EndReference();
+        HostSetPlaylist({});
+        UnloadPlugin();
+        RemoveSettings();
+        loaded_ = false;
+    }
+    // The rebar paints its pattern from before the band comes, so that what the bar keeps starts with it.
+    void PatternTheRebar()
+    {
+        PrevRebarProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(HostRebar(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PatternedRebarProc)));
+        RepaintNow(HostRebar());
+    }
+
+    // Plays the tracks from index and pauses, so that the time text holds still.
+    void Play(const std::vector<HostTrack> &tracks, int index = 0)
+    {
+        PlayTracks(tracks, index);
+        HostPause();
+        PumpUntilIdle();
+        ReferenceNewTrack(HostChannel());
+    }
+    void Command(UINT command)
+    {
+        SendMessageW(BarWindowOfBand(), WM_COMMAND, command, 0);
+        ReferenceToggle(command);
+        PumpUntilIdle();
+    }
+
+    // The whole band repainted by the DLL, against the band painted as specified.
+    testing::AssertionResult ShowsSpecifiedPaint()
+    {
+        if (!ReferenceLayoutMatchesBand()) return testing::AssertionFailure() << "the reference's layout is not the band's";
+        HWND bar = BarWindowOfBand();
+        RepaintNow(bar);
+        ScreenImage kept = CaptureClient(bar);
+        InstallReferencePaint();
+        RepaintNow(bar);
+        ScreenImage specified = CaptureClient(bar);
+        specifiedView_ = CaptureClient(ArtViewWindow());
+        RemoveReferencePaint();
+        RepaintNow(bar);
+        testing::AssertionResult same = SameImages(kept, specified);
+        if (!same) SaveMismatch(kept, specified);
+        return same;
+    }
+    // The view as its own paints left it, against the view painted as specified.
+    testing::AssertionResult ViewAsPaintedShowsSpecifiedPaint()
+    {
+        ScreenImage painted = CaptureClient(ArtViewWindow());
+        testing::AssertionResult whole = ShowsSpecifiedPaint();
+        if (!whole) return whole;
+        return SameImages(painted, specifiedView_);
+    }
+
+    ULONG_PTR gdiplus_ = 0;
+    bool loaded_ = false;
+    ScreenImage specifiedView_;
+};
+
+struct PictureSource {
+    const char *what;
+    std::function<std::wstring()> track;
+};
+
+std::vector<PictureSource> EverySource()
+{
+    return {
+        {"no picture", [] { return WriteTrackFile(TempFolder(L"kept-none") + L"\\01 track.mp3"); }},
+        {"folder file", [] { return TrackWithPattern(L"kept-folder", 60, 40); }},
+        {"zip", [] { return FixtureCopy(L"zip\\pictures_deflated.zip", L"kept-zip", L"album.zip") + L"/01.mp3"; }},
+        {"ID3v2", [] { return FixtureCopy(L"ffmpeg_id3v23_apic.mp3", L"kept-id3v2", L"01.mp3"); }},
+        {"FLAC", [] { return FixtureCopy(L"metaflac_one_picture.flac", L"kept-flac", L"01.flac"); }},
+        {"MP4", [] { return FixtureCopy(L"ffmpeg_covr.m4a", L"kept-mp4", L"01.m4a"); }},
+        {"APE", [] { return FixtureCopy(L"mutagen_ape_cover.mp3", L"kept-ape", L"01.mp3"); }},
+        {"bytes GDI+ cannot decode",
+         [] { return TrackWithPictureBytes(L"kept-undecodable", std::string("\xFF\xD8\xFF\xE0 cut short", 14)); }},
+        {"a picture GDI+ cannot draw", [] { return TrackWithUndrawablePicture(L"kept-undrawable"); }},
+    };
+}
+
+TEST_F(KeptPaint, EveryPictureSourceWithAndWithoutTheDebugLabel)
+{
+    for (int debug = 0; debug <= 1; ++debug) {
+        Load(debug ? "[setting]\r\ndebug=1\r\n" : "");
+        for (const PictureSource &source : EverySource()) {
+            SCOPED_TRACE(testing::Message() << source.what << (debug ? ", debug on" : ", debug off"));
+            Play({TrackAt(source.track())});
+            EXPECT_TRUE(ViewAsPaintedShowsSpecifiedPaint());
+            // A new size paints the same picture again, from the stream's bytes.
+            Command(kCommandGrow);
+            EXPECT_TRUE(ShowsSpecifiedPaint());
+            Command(kCommandNormal);
+            HostSetPlaylist({});
+        }
+        Unload();
+    }
+}
+
+TEST_F(KeptPaint, LayoutsBandHeightsAndPictureShapes)
+{
+    Load("");
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+    } steps[] = {
+        {"a 2:1 picture", [&] { Play({TrackAt(TrackWithPattern(L"kept-wide", 200, 100))}); }},
+        {"small", [&] { Command(kCommandSmall); }},
+        {"large", [&] { Command(kCommandLarge); }},
+        {"larger", [&] { Command(kCommandGrow); }},
+        {"smaller", [&] { Command(kCommandShrink); }},
+        {"normal", [&] { Command(kCommandNormal); }},
+        {"small layout", [&] { Command(kCommandMiniBar); }},
+        {"a 1:2 picture", [&] { Play({TrackAt(TrackWithPattern(L"kept-tall", 100, 200))}); }},
+        {"small layout, small", [&] { Command(kCommandSmall); }},
+        {"small layout, a tick after a seek", [&] {
+             HostSeekSeconds(120);
+             SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+             PumpUntilIdle();
+         }},
+        {"small layout, the volume", [&] {
+             HostSetVolume(350);
+             PumpUntilIdle();
+         }},
+        {"small layout off", [&] { Command(kCommandMiniBar); }},
+        {"album art off", [&] { Command(kCommandAlbumArt); }},
+        {"album art on", [&] { Command(kCommandAlbumArt); }},
+        {"volume bar off", [&] { Command(kCommandVolume); }},
+        {"seek bar off", [&] { Command(kCommandSeek); }},
+        {"both bars on", [&] {
+             Command(kCommandVolume);
+             Command(kCommandSeek);
+         }},
+        {"a tick after a seek", [&] {
+             HostSeekSeconds(30);
+             SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+             PumpUntilIdle();
+         }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_TRUE(ShowsSpecifiedPaint());
+    }
+}
+
+TEST_F(KeptPaint, BandMovesAndRebarResizes)
+{
+    PatternTheRebar();
+    Load("");
+    Play({TrackAt(TrackWithPattern(L"kept-moves", 80, 80))});
+    const UINT kBreak = RBBS_BREAK | RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS;
+    const UINT kNoBreak = RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS;
+    RECT host;
+    GetWindowRect(HostMainWindow(), &host);
+    UINT above = 0, below = 0;
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+    } steps[] = {
+        {"as loaded", [] {}},
+        {"a row above: the bar moves down", [&] { above = InsertOtherBand(0, kBreak, 200); }},
+        {"the rows swapped: the bar moves up, as it is", [&] {
+             BarPlace before = PlaceOfBar();
+             MoveOwnBand(0);
+             PumpUntilIdle();
+             EXPECT_TRUE(MovedAsItIs(before, PlaceOfBar()));
+         }},
+        {"swapped back: the bar moves down, as it is", [&] {
+             BarPlace before = PlaceOfBar();
+             MoveOwnBand(1);
+             PumpUntilIdle();
+             EXPECT_TRUE(MovedAsItIs(before, PlaceOfBar()));
+         }},
+        {"on the row of that band: the bar moves right", [&] { SetBandStyle(kNoBreak); }},
+        {"a band below: only the rebar grows", [&] {
+             BarPlace before = PlaceOfBar();
+             below = InsertOtherBand(-1, kBreak, 200);
+             PumpUntilIdle();
+             BarPlace after = PlaceOfBar();
+             EXPECT_TRUE(before.bar.cx == after.bar.cx && before.bar.cy == after.bar.cy &&
+                         before.inRebar.x == after.inRebar.x && before.inRebar.y == after.inRebar.y &&
+                         before.rebar.cy < after.rebar.cy);
+         }},
+        {"the player narrower", [&] {
+             SetWindowPos(HostMainWindow(), nullptr, 0, 0, host.right - host.left - 90, host.bottom - host.top,
+                          SWP_NOMOVE | SWP_NOZORDER);
+         }},
+        {"the band below gone", [&] { RemoveOtherBand(below); }},
+        {"a row of its own again", [&] { SetBandStyle(kBreak); }},
+        {"the band above gone", [&] { RemoveOtherBand(above); }},
+        {"the player as wide as before", [&] {
+             SetWindowPos(HostMainWindow(), nullptr, 0, 0, host.right - host.left, host.bottom - host.top,
+                          SWP_NOMOVE | SWP_NOZORDER);
+         }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        PumpUntilIdle();
+        EXPECT_TRUE(ShowsSpecifiedPaint());
+    }
+}
+
+TEST_F(KeptPaint, ThemeColoursAndSettingsChanges)
+{
+    PatternTheRebar();
+    Load("[setting]\r\nminibar=1\r\n");
+    Play({TrackAt(TrackWithPattern(L"kept-display", 120, 60))});
+    SystemColours colours;
+    const COLORREF changed[] = {RGB(90, 160, 110), RGB(120, 0, 60), RGB(250, 120, 0)};
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+    } steps[] = {
+        {"WM_THEMECHANGED", [] {
+             ShiftPalette();
+             SendThemeChanged(HostMainWindow(), 0);
+             EnumChildWindows(HostMainWindow(), SendThemeChanged, 0);
+         }},
+        {"WM_SETTINGCHANGE", [] {
+             ShiftPalette();
+             SendMessageW(HostMainWindow(), WM_SETTINGCHANGE, 0, 0);
+         }},
+        {"system colours", [&] { colours.Set(changed); }},
+        {"system colours back", [&] { colours.Restore(); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        PumpUntilIdle();
+        EXPECT_TRUE(ShowsSpecifiedPaint());
+    }
+}
+
+TEST_F(KeptPaint, TrackChangesInQuickSuccession)
+{
+    Load("[setting]\r\ndebug=1\r\n");
+    std::vector<HostTrack> tracks = {
+        TrackAt(TrackWithPattern(L"kept-first", 64, 32)),
+        TrackAt(FixtureCopy(L"ffmpeg_covr.m4a", L"kept-second", L"02.m4a")),
+        TrackAt(TrackWithPattern(L"kept-third", 32, 64)),
+    };
+    HostSetPlaylist(tracks);
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+    } steps[] = {
+        {"the first track", [] { HostPlay(0); }},
+        {"the second right after the first", [] {
+             HostPlay(0);
+             HostNext();
+         }},
+        {"the third right after the second", [] {
+             HostPlay(1);
+             HostNext();
+         }},
+        {"stopped", [] { HostStop(); }},
+        {"the first again", [] { HostPlay(0); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        bool stopped = HostPlayState() == kHostStopped;
+        if (!stopped) HostPause();
+        PumpUntilIdle();
+        if (stopped)
+            ReferenceStop();
+        else
+            ReferenceNewTrack(HostChannel());
+        EXPECT_TRUE(ViewAsPaintedShowsSpecifiedPaint());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "tests/e2e/reference_paint.h"
+
+#include <commctrl.h>
+#include <gdiplus.h>
+
+#include "art/art_paint.h"
+#include "art/art_stream.h"
+#include "art/art_view.h"
+#include "art/resolver.h"
+#include "art/zip/unzip_api.h"
+#include "bar/bar_font.h"
+#include "bar/bar_layout.h"
+#include "bar/bar_paint.h"
+#include "bar/bar_state.h"
+#include "bar/settings.h"
+#include "bar/trackbar.h"
+#include "common/win32_scope.h"
+#include "plugin/link/bass_api.h"
+#include "plugin/link/plugin_state.h"
+#include "resources/resource_ids.h"
+
+static ULONG_PTR GdiplusToken;
+static HWND ReferenceFrame;  // the art view's parent, the list-view frame
+static WNDPROC DllBarProc, DllArtViewProc;
+
+struct LayoutToggle {
+    UINT command;
+    int BarSettings::*flag;
+};
+static const LayoutToggle kLayoutToggles[] = {
+    {ID_TOGGLE_ALBUMART, &BarSettings::albumart},
+    {ID_TOGGLE_VOLUME, &BarSettings::volume},
+    {ID_TOGGLE_SEEK, &BarSettings::seek},
+    {ID_TOGGLE_MINIBAR, &BarSettings::minibar},
+};
+
+static void BindThemeAsTheBarDoes()
+{
+    HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
+    DrawThemeParentBackground = uxtheme ? reinterpret_cast<DrawThemeParentBackgroundProc>(
+                                              GetProcAddress(uxtheme, "DrawThemeParentBackground"))
+                                        : nullptr;
+    ThemeAvailable = DrawThemeParentBackground != nullptr;
+}
+
+void StartReference(const ReferenceWindows &windows)
+{
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&GdiplusToken, &input, nullptr);
+    PluginModule = GetModuleHandleW(L"tb_varnu.dll");
+    HostWindow = windows.host;
+    BarWindow = windows.bar;
+    ArtView = windows.artView;
+    ReferenceFrame = GetParent(windows.artView);
+    VolumeBar = windows.volumeBar;
+    SeekBar = windows.seekBar;
+    HostVolumeBar = windows.hostVolumeBar;
+    HostSeekBar = windows.hostSeekBar;
+    HostRebar = windows.hostRebar;
+    SeekDragging = 0;
+    BindThemeAsTheBarDoes();
+    LoadBarSettings();
+    BarFont = Settings.name[0] ? CreateBarFont(Settings)
+                               : reinterpret_cast<HFONT>(SendMessageW(windows.hostFontWindow, WM_GETFONT, 0, 0));
+    BarFontOwned = Settings.name[0] != 0;
+    BindBass();
+    BindStreamQuery(windows.host);
+    LoadUnzip32();
+    ClearTrackTexts();
+    ReleaseArtStream();
+    ArtSource = 0;
+}
+
+void EndReference()
+{
+    ReleaseArtStream();
+    ReleaseBarFont();
+    BarFont = nullptr;
+    Gdiplus::GdiplusShutdown(GdiplusToken);
+}
+
+void ReferenceNewTrack(DWORD channel)
+{
+    AnnouncedChannel = channel;
+    ArtSearch search = {Settings.albumartapic, Settings.albumartarchive, Settings.albumartfile,
+                        Settings.albumartarchiveflag, Settings.albumartfileflag};
+    ResolveAlbumArt(HostWindow, search);
+}
+
+void ReferenceStop()
+{
+    ClearTrackTexts();
+    ReleaseArtStream();
+}
+
+void ReferenceToggle(UINT command)
+{
+    for (const LayoutToggle &toggle : kLayoutToggles)
+        if (toggle.command == command) Settings.*toggle.flag = Settings.*toggle.flag == 0 ? 1 : 0;
+}
+
+static BarLayout ReferenceLayout()
+{
+    RECT client;
+    GetClientRect(BarWindow, &client);
+    BarLayoutSettings layoutSettings = {Settings.albumart,       Settings.minibar,        Settings.volume,
+                                        Settings.seek,           Settings.volumetextwidth, Settings.seektextwidth,
+                                        Settings.volumebarwidth, Settings.seekbarwidth};
+    return ComputeBarLayout(client.right, client.bottom, layoutSettings);
+}
+
+static bool PlacedAt(HWND child, const BarRect &r)
+{
+    RECT place;
+    GetWindowRect(child, &place);
+    MapWindowPoints(HWND_DESKTOP, BarWindow, reinterpret_cast<POINT *>(&place), 2);
+    return place.left == r.left && place.top == r.top && place.right == r.right && place.bottom == r.bottom;
+}
+
+bool ReferenceLayoutMatchesBand()
+{
+    BarLayout layout = ReferenceLayout();
+    BarRect art = {0, 0, layout.artWidth, layout.artHeight};
+    return PlacedAt(ReferenceFrame, art) && PlacedAt(VolumeBar, layout.volumeBar) &&
+           PlacedAt(SeekBar, layout.seekBar) && (IsWindowVisible(VolumeBar) != 0) == (Settings.volume != 0) &&
+           (IsWindowVisible(SeekBar) != 0) == (Settings.seek != 0);
+}
+
+// The bar's paint before anything was kept: PaintBar into a fresh bitmap, copied in one BitBlt.
+static LRESULT PaintBarAfresh(HWND bar)
+{
+    PaintScope paint(bar);
+    RECT client;
+    GetClientRect(bar, &client);
+    OffscreenBitmap frame(paint.dc(), client.right, client.bottom);
+    if (!frame.ready()) return 0;
+    PaintBar(frame.dc(), client);
+    BitBlt(paint.dc(), 0, 0, client.right, client.bottom, frame.dc(), 0, 0, SRCCOPY);
+    return 0;
+}
+
+// The trackbars' background as specified: the rebar's background drawn into a
+// bitmap of the bar's size and the part under the trackbar copied out, or the
+// button face without the theme.
+static void PaintTrackbarBackgroundAfresh(HWND bar, HWND trackbar, HDC dc)
+{
+    if (!ThemeAvailable) {
+        RECT client;
+        GetClientRect(trackbar, &client);
+        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    RECT barClient;
+    GetClientRect(bar, &barClient);
+    RECT place;
+    GetWindowRect(trackbar, &place);
+    POINT origin = {place.left, place.top};
+    ScreenToClient(bar, &origin);
+    OffscreenBitmap memory(dc, barClient.right, barClient.bottom);
+    if (!memory.ready()) return;
+    DrawThemeParentBackground(bar, memory.dc(), &barClient);
+    BitBlt(dc, 0, 0, place.right - place.left, place.bottom - place.top, memory.dc(), origin.x, origin.y, SRCCOPY);
+}
+
+static bool IsChannelStage(LPARAM lParam)
+{
+    const auto *draw = reinterpret_cast<const NMCUSTOMDRAW *>(lParam);
+    return draw->hdr.code == static_cast<UINT>(NM_CUSTOMDRAW) &&
+           (draw->hdr.hwndFrom == VolumeBar || draw->hdr.hwndFrom == SeekBar) &&
+           draw->dwDrawStage == CDDS_ITEMPREPAINT && draw->dwItemSpec == TBCD_CHANNEL;
+}
+
+static LRESULT CALLBACK ReferenceBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) return PaintBarAfresh(bar);
+    if (message == WM_NOTIFY && IsChannelStage(lParam)) {
+        const auto *draw = reinterpret_cast<const NMCUSTOMDRAW *>(lParam);
+        PaintTrackbarBackgroundAfresh(bar, draw->hdr.hwndFrom, draw->hdc);
+        return DrawTrackbarChannel(draw->hdr.hwndFrom, draw->hdc);
+    }
+    return CallWindowProcW(DllBarProc, bar, message, wParam, lParam);
+}
+
+// The view's paint straight onto the screen, then on to the procedure behind, as the view always did.
+static LRESULT CALLBACK ReferenceArtViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PaintScope paint(view);
+        RECT client;
+        GetClientRect(view, &client);
+        PaintArtView(paint.dc(), client, Settings.debug, kPictureUntried);
+    }
+    return CallWindowProcW(DllArtViewProc, view, message, wParam, lParam);
+}
+
+void InstallReferencePaint()
+{
+    BarLayout layout = ReferenceLayout();
+    for (int i = 0; i < kHitAreaCount; ++i) LayoutAreas[i] = layout.areas[i];
+    DllBarProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(BarWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReferenceBarProc)));
+    DllArtViewProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(ArtView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReferenceArtViewProc)));
+}
+
+void RemoveReferencePaint()
+{
+    SetWindowLongPtrW(ArtView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DllArtViewProc));
+    SetWindowLongPtrW(BarWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DllBarProc));
+}
