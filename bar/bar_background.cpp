@@ -12,8 +12,9 @@ struct BackgroundPlace {
 };
 
 static KeptBitmap Background;
-static bool BackgroundCurrent;  // false: made again at the next copy
+static bool BackgroundCurrent;  // false: made again when next asked for
 static BackgroundPlace BackgroundMadeFor;
+static unsigned BackgroundGeneration;
 
 void PaintBarBackground(HWND bar, HDC dc, const RECT &rect)
 {
@@ -47,26 +48,22 @@ static bool SamePlace(const BackgroundPlace &a, const BackgroundPlace &b)
            a.themed == b.themed;
 }
 
-static bool KeepBackground(HWND bar, HDC compatible)
+HDC KeptBarBackground(HWND bar, HDC compatible, unsigned *generation)
 {
     BackgroundPlace place = PlaceOf(bar);
-    if (BackgroundCurrent && SamePlace(place, BackgroundMadeFor)) return true;
-    BackgroundCurrent = false;
-    if (place.width <= 0 || place.height <= 0) return false;
-    if (!SizeKeptBitmap(&Background, compatible, place.width, place.height)) return false;
-    ScopedDCState fresh(Background.dc);
-    RECT client = {0, 0, place.width, place.height};
-    PaintBarBackground(bar, Background.dc, client);
-    BackgroundMadeFor = place;
-    BackgroundCurrent = true;
-    return true;
-}
-
-bool CopyBarBackground(HWND bar, HDC dc, int x, int y, int width, int height)
-{
-    if (!KeepBackground(bar, dc)) return false;
-    BitBlt(dc, 0, 0, width, height, Background.dc, x, y, SRCCOPY);
-    return true;
+    if (!BackgroundCurrent || !SamePlace(place, BackgroundMadeFor)) {
+        BackgroundCurrent = false;
+        if (place.width <= 0 || place.height <= 0) return nullptr;
+        if (!SizeKeptBitmap(&Background, compatible, place.width, place.height)) return nullptr;
+        ScopedDCState fresh(Background.dc);
+        RECT client = {0, 0, place.width, place.height};
+        PaintBarBackground(bar, Background.dc, client);
+        BackgroundMadeFor = place;
+        BackgroundCurrent = true;
+        ++BackgroundGeneration;
+    }
+    if (generation) *generation = BackgroundGeneration;
+    return Background.dc;
 }
 
 void ForgetBarBackground()

@@ -9,10 +9,10 @@
 
 // Paints the background under rect of the bar's client area into dc, afresh.
 void PaintBarBackground(HWND bar, HDC dc, const RECT &rect);
-// Copies width x height of the kept background from (x, y) of the bar's client
-// area into dc at (0, 0), making it first when it is stale; false when no
-// background can be kept.
-bool CopyBarBackground(HWND bar, HDC dc, int x, int y, int width, int height);
+// A memory DC holding the kept background of the bar's whole client area, made
+// first (compatible with compatible) when it is stale; null when none can be
+// kept. *generation, when asked for, changes whenever the background is made again.
+HDC KeptBarBackground(HWND bar, HDC compatible, unsigned *generation);
 // The system's colours, theme or settings changed.
 void ForgetBarBackground();
 void ReleaseBarBackground();

@@ -4,8 +4,8 @@
 
 // Paints the whole bar of the given client rectangle into dc, its background afresh.
 void PaintBar(HDC dc, const RECT &client);
-// The small-layout lines and the texts over the background already in dc.
-void PaintBarContent(HDC dc, const RECT &client);
-// WM_PAINT: the kept background and the content in an off-screen bitmap, copied
-// to the screen in one BitBlt.
+// WM_PAINT: the bar as last painted, drawn again over the kept background when
+// what it shows changed, copied to the screen in one BitBlt.
 LRESULT OnBarPaint(HWND bar);
+// The bar is destroyed: what its paint kept goes.
+void ReleaseBarFrame();

@@ -107,6 +107,7 @@ static LRESULT OnDestroy()
 {
     SaveBarSettings();
     ReleaseBarFont();
+    ReleaseBarFrame();
     ReleaseBarBackground();
     return 0;
 }

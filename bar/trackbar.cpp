@@ -131,7 +131,9 @@ static void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc)
     GetWindowRect(trackbar, &place);
     POINT origin = {place.left, place.top};
     ScreenToClient(bar, &origin);
-    CopyBarBackground(bar, dc, origin.x, origin.y, place.right - place.left, place.bottom - place.top);
+    HDC background = KeptBarBackground(bar, dc, nullptr);
+    if (background)
+        BitBlt(dc, 0, 0, place.right - place.left, place.bottom - place.top, background, origin.x, origin.y, SRCCOPY);
 }
 
 // A right triangle on the channel's length, as high as the thumb at the right end.

@@ -1,0 +1,104 @@
+#include "bar/bar_content.h"
+
+#include <commctrl.h>
+#include <string.h>
+#include <wchar.h>
+
+#include "bar/bar_state.h"
+#include "bar/bar_text.h"
+#include "bar/settings.h"
+#include "common/time_text.h"
+#include "common/win32_scope.h"
+#include "interface/position_scale.h"
+#include "plugin/link/host_query.h"
+#include "plugin/link/plugin_state.h"
+
+const UINT kTrackTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+const UINT kBarTextFormat = DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX;
+const int kMiniLineInset = 4;  // the lines run as wide as the small art
+
+static int TrackbarPosition(HWND trackbar)
+{
+    return static_cast<int>(SendMessageW(trackbar, TBM_GETPOS, 0, 0));
+}
+
+static void TimeTextSeconds(int *elapsed, int *length)
+{
+    if (SeekDragging) {
+        *length = static_cast<int>(HostQuery(HostWindow, kQueryLengthSeconds, 0));
+        *elapsed = DraggedElapsedSeconds(TrackbarPosition(SeekBar), *length);
+        return;
+    }
+    if (IsIdlePlayState(HostQuery(HostWindow, kQueryPlayState, 0))) {
+        *elapsed = *length = 0;
+        return;
+    }
+    *elapsed = static_cast<int>(HostQuery(HostWindow, kQueryPositionSeconds, 0));
+    *length = static_cast<int>(HostQuery(HostWindow, kQueryLengthSeconds, 0));
+}
+
+static void CopyText(wchar_t *target, const wchar_t *source)
+{
+    wcsncpy(target, source, kTextLineCapacity - 1);
+}
+
+void ReadBarContent(const RECT &client, BarContent *content)
+{
+    memset(content, 0, sizeof *content);
+    content->width = client.right;
+    content->height = client.bottom;
+    memcpy(content->areas, LayoutAreas, sizeof content->areas);
+    content->lines = Settings.albumart && Settings.minibar;
+    if (content->lines) {
+        content->lineVolume = TrackbarPosition(HostVolumeBar);
+        content->lineSeek = TrackbarPosition(HostSeekBar);
+        content->lineColour = GetSysColor(COLOR_HIGHLIGHT);
+    }
+    CopyText(content->texts[0], CurrentTrack.textLine1);
+    CopyText(content->texts[1], CurrentTrack.textLine2);
+    CopyText(content->texts[2], CurrentTrack.textLine3);
+    content->volumeShown = Settings.volume != 0;
+    if (content->volumeShown) content->volume = TrackbarPosition(HostVolumeBar);
+    content->timeShown = Settings.seek != 0;
+    if (content->timeShown) TimeTextSeconds(&content->elapsed, &content->length);
+    if (BarFont) GetObjectW(BarFont, sizeof content->font, &content->font);
+    content->textColour = GetSysColor(COLOR_BTNTEXT);
+}
+
+static void DrawMiniBarLines(HDC dc, const BarContent &content)
+{
+    OwnedGdiObject pen(CreatePen(PS_SOLID, 1, content.lineColour));
+    ScopedSelect selectPen(dc, pen.get());
+    int height = content.height;
+    int fullWidth = height - kMiniLineInset;
+    MoveToEx(dc, 0, height - 3, nullptr);
+    LineTo(dc, fullWidth * content.lineVolume / int(kPositionScale), height - 3);
+    MoveToEx(dc, 0, height - 2, nullptr);
+    LineTo(dc, fullWidth * content.lineSeek / int(kPositionScale), height - 2);
+}
+
+static void DrawInRect(HDC dc, const wchar_t *text, const BarRect &area, UINT format)
+{
+    RECT r = {area.left, area.top, area.right, area.bottom};
+    DrawTextW(dc, text, -1, &r, format);
+}
+
+void DrawBarContent(HDC dc, const BarContent &content)
+{
+    if (content.lines) DrawMiniBarLines(dc, content);
+    ScopedSelect selectFont(dc, BarFont);
+    SetTextColor(dc, content.textColour);
+    SetBkMode(dc, TRANSPARENT);
+    DrawInRect(dc, content.texts[0], content.areas[kHitTextLine1], kTrackTextFormat);
+    DrawInRect(dc, content.texts[1], content.areas[kHitTextLine2], kTrackTextFormat);
+    DrawInRect(dc, content.texts[2], content.areas[kHitTextLine3], kTrackTextFormat);
+    wchar_t text[kBarTextCapacity];
+    if (content.volumeShown) {
+        FormatVolumeText(content.volume, text, kBarTextCapacity);
+        DrawInRect(dc, text, content.areas[kHitVolumeText], kBarTextFormat);
+    }
+    if (content.timeShown) {
+        FormatTimeText(content.elapsed, content.length, text, kBarTextCapacity);
+        DrawInRect(dc, text, content.areas[kHitTimeText], kBarTextFormat);
+    }
+}

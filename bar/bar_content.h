@@ -1,0 +1,26 @@
+// What the bar draws over its background: the small layout's lines, the three
+// track texts, the volume text and the time text. It is read in one step (the
+// host is asked in the order the paint asks it) and drawn in another, so that a
+// paint can tell that it would draw exactly what it drew before.
+#pragma once
+#include <windows.h>
+
+#include "art/resolver.h"
+#include "bar/bar_layout.h"
+
+// Zeroed before it is filled, so that two compare byte for byte.
+struct BarContent {
+    int width, height;
+    BarRect areas[kHitAreaCount];
+    int lines, lineVolume, lineSeek;  // the small layout's lines: shown, and the host's two positions
+    int volumeShown, volume;
+    int timeShown, elapsed, length;
+    wchar_t texts[3][kTextLineCapacity];
+    LOGFONTW font;  // of BarFont; zero without one
+    COLORREF textColour, lineColour;
+};
+
+// Reads the content for the bar's client rectangle, asking the host what it shows.
+void ReadBarContent(const RECT &client, BarContent *content);
+// Draws it into dc over the background already there.
+void DrawBarContent(HDC dc, const BarContent &content);
