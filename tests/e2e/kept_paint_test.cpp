@@ -7,8 +7,8 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <functional>
-#include <sstream>
 
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/reference_paint.h"
@@ -266,6 +266,29 @@ private:
     COLORREF saved_[kCount];
 };
 
+// The host's font window takes a large italic font, and its own font again however the case ends.
+class HostFontChange {
+public:
+    HostFontChange()
+        : original_(reinterpret_cast<HFONT>(SendMessageW(HostFontWindow(), WM_GETFONT, 0, 0))),
+          italic_(CreateFontW(-20, 0, 0, 0, FW_NORMAL, TRUE, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma"))
+    {
+    }
+    ~HostFontChange()
+    {
+        SendMessageW(HostFontWindow(), WM_SETFONT, WPARAM(original_), TRUE);
+        DeleteObject(italic_);
+    }
+    void Apply()
+    {
+        SendMessageW(HostFontWindow(), WM_SETFONT, WPARAM(italic_), TRUE);
+        ReferenceFollowFont(italic_);
+    }
+
+private:
+    HFONT original_, italic_;
+};
+
 class KeptPaint : public PluginCase {
 protected:
     void SetUp() override
@@ -326,19 +349,27 @@ protected:
         PumpUntilIdle();
     }
 
-    // The whole band repainted by the DLL, against the band painted as specified.
+    // The whole band repainted by the DLL, against the band painted as specified:
+    // the same pixels, and the same questions to the host on the way.
     testing::AssertionResult ShowsSpecifiedPaint()
     {
         if (!ReferenceLayoutMatchesBand()) return testing::AssertionFailure() << "the reference's layout is not the band's";
         HWND bar = BarWindowOfBand();
+        HostClearLog();
         RepaintNow(bar);
+        HostLog keptAsked = HostGetLog();
         ScreenImage kept = CaptureClient(bar);
         InstallReferencePaint();
+        HostClearLog();
         RepaintNow(bar);
+        HostLog specifiedAsked = HostGetLog();
         ScreenImage specified = CaptureClient(bar);
         specifiedView_ = CaptureClient(ArtViewWindow());
         RemoveReferencePaint();
         RepaintNow(bar);
+        if (!std::equal(std::begin(keptAsked.userQueries), std::end(keptAsked.userQueries),
+                        std::begin(specifiedAsked.userQueries)))
+            return testing::AssertionFailure() << "the paint asks the host other questions";
         testing::AssertionResult same = SameImages(kept, specified);
         if (!same) SaveMismatch(kept, specified);
         return same;
@@ -399,6 +430,7 @@ TEST_F(KeptPaint, EveryPictureSourceWithAndWithoutTheDebugLabel)
 TEST_F(KeptPaint, LayoutsBandHeightsAndPictureShapes)
 {
     Load("");
+    HostFontChange font;
     struct Step {
         const char *what;
         std::function<void()> act;
@@ -435,6 +467,7 @@ TEST_F(KeptPaint, LayoutsBandHeightsAndPictureShapes)
              SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
              PumpUntilIdle();
          }},
+        {"the host's font", [&] { font.Apply(); }},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);

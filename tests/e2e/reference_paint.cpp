@@ -93,6 +93,12 @@ void ReferenceStop()
     ReleaseArtStream();
 }
 
+void ReferenceFollowFont(HFONT font)
+{
+    ReleaseBarFont();
+    BarFont = font;
+}
+
 void ReferenceToggle(UINT command)
 {
     for (const LayoutToggle &toggle : kLayoutToggles)

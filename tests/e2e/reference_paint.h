@@ -20,6 +20,8 @@ void EndReference();
 void ReferenceNewTrack(DWORD channel);
 // The stop: the texts and the picture are gone.
 void ReferenceStop();
+// The host's font window took font, and the bar follows it.
+void ReferenceFollowFont(HFONT font);
 // A bar command that toggles a layout setting, done to the reference's settings.
 void ReferenceToggle(UINT command);
 // True when the reference's layout puts the bar's children where the DLL put them.
