@@ -11,7 +11,7 @@ struct RenderingInputs {
 };
 
 static KeptBitmap Rendering;
-static bool RenderingCurrent;         // false: made again at the next paint
+static bool RenderingCurrent;  // false: made again at the next paint
 static RenderingInputs RenderedFor;
 static PictureVerdict StreamVerdict;  // what GDI+ made of the present ArtStream
 

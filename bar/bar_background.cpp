@@ -43,9 +43,8 @@ static BackgroundPlace PlaceOf(HWND bar)
 
 static bool SamePlace(const BackgroundPlace &a, const BackgroundPlace &b)
 {
-    return a.width == b.width && a.height == b.height && a.inParent.x == b.inParent.x &&
-           a.inParent.y == b.inParent.y && a.parentWidth == b.parentWidth && a.parentHeight == b.parentHeight &&
-           a.themed == b.themed;
+    return a.width == b.width && a.height == b.height && a.inParent.x == b.inParent.x && a.inParent.y == b.inParent.y &&
+           a.parentWidth == b.parentWidth && a.parentHeight == b.parentHeight && a.themed == b.themed;
 }
 
 HDC KeptBarBackground(HWND bar, HDC compatible, unsigned *generation)

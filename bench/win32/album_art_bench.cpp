@@ -3,9 +3,9 @@
 // unchanged, against a window of the view's size that only copies a ready
 // bitmap; and a track change to a large cover, against GDI+ decoding and
 // drawing that cover alone.
-#include "bench/win32/paint_bench_support.h"
-
 #include <vector>
+
+#include "bench/win32/paint_bench_support.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -84,9 +84,9 @@ static bool MeasureRepaint(const CoverCase &c, HWND blit)
     if (ShowCover(c).empty()) return false;
     HWND view = ArtViewWindow();
     std::vector<double> times = MicrosecondsPerRun(c.runs, {
-        [&] { RepaintWhole(blit); },
-        [&] { RepaintWhole(view); },
-    });
+                                                               [&] { RepaintWhole(blit); },
+                                                               [&] { RepaintWhole(view); },
+                                                           });
     char label[80];
     PrintBaseline("baseline: BitBlt window of the view's size", times[0]);
     snprintf(label, sizeof label, "view repaint, unchanged %dx%d cover", c.side, c.side);
@@ -130,9 +130,9 @@ static bool MeasureTrackChange(const CoverCase &c)
     GetClientRect(view, &client);
     HDC target = ReadyPicture(client.right, client.bottom);
     std::vector<double> times = MicrosecondsPerRun(c.runs, {
-        [&] { DecodeAndDraw(stream, target, client); },
-        [&] { ChangeTrack(view); },
-    });
+                                                               [&] { DecodeAndDraw(stream, target, client); },
+                                                               [&] { ChangeTrack(view); },
+                                                           });
     stream->Release();
     char label[80];
     snprintf(label, sizeof label, "baseline: GDI+ decode + draw, %dx%d, %u KB", c.side, c.side,

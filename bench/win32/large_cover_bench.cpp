@@ -5,9 +5,9 @@
 // is that cover's alone:
 //   large_cover_bench          makes the covers and runs one process per cover
 //   large_cover_bench SIDE     measures the SIDE x SIDE cover
-#include "bench/win32/paint_bench_support.h"
-
 #include <stdlib.h>
+
+#include "bench/win32/paint_bench_support.h"
 
 const int kCoverSides[] = {500, 1000, 2000, 3000, 4000, 6000};
 const int kRepaintRuns = 10;
@@ -58,12 +58,13 @@ static int MeasureCover(int side)
     GetClientRect(view, &client);
     HWND blit = CreateBlitWindow(client.right, client.bottom);
     std::vector<double> times = MicrosecondsPerRun(kRepaintRuns, {
-        [&] { RepaintWhole(blit); },
-        [&] { RepaintWhole(view); },
-    });
-    printf("  %4dx%-4d %6lu KB   repaint %10.1f us  %8.2fx baseline (%6.1f us)   peak %6.1f MB (%.1f before the track)\n",
-           side, side, FileKilobytes(folder + L"\\folder.jpg"), times[1], times[1] / times[0], times[0],
-           PeakMemoryMegabytes(), peakBefore);
+                                                                     [&] { RepaintWhole(blit); },
+                                                                     [&] { RepaintWhole(view); },
+                                                                 });
+    printf(
+        "  %4dx%-4d %6lu KB   repaint %10.1f us  %8.2fx baseline (%6.1f us)   peak %6.1f MB (%.1f before the track)\n",
+        side, side, FileKilobytes(folder + L"\\folder.jpg"), times[1], times[1] / times[0], times[0],
+        PeakMemoryMegabytes(), peakBefore);
     return 0;
 }
 
@@ -96,8 +97,9 @@ int main(int argc, char **argv)
     if (argc > 1) {
         result = MeasureCover(atoi(argv[1]));
     } else {
-        printf("large covers: view repaint with the cover unchanged against a BitBlt window of the view's\n"
-               "size, and the peak working set of the player process, one process per cover\n");
+        printf(
+            "large covers: view repaint with the cover unchanged against a BitBlt window of the view's\n"
+            "size, and the peak working set of the player process, one process per cover\n");
         fflush(stdout);
         for (int side : kCoverSides)
             if (!MakeCover(side) || !RunForCover(side)) result = 1;

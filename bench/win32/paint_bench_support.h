@@ -63,9 +63,9 @@ inline HWND CreateBlitWindow(int width, int height)
     RegisterClassW(&windowClass);
     RECT host;
     GetClientRect(HostMainWindow(), &host);
-    HWND window = CreateWindowExW(0, kBlitClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0,
-                                  host.bottom - height, width, height, HostMainWindow(), nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+    HWND window =
+        CreateWindowExW(0, kBlitClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, host.bottom - height, width,
+                        height, HostMainWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(ReadyPicture(width, height)));
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     HostPump(kBenchSettleMs);

@@ -2,13 +2,12 @@
 // under the bar and the album art's rendering. Each case brings the band into a
 // state and compares, pixel for pixel, the band as the DLL then paints it on
 // screen with the band painted afresh by the specified paint routines.
-#include <gtest/gtest.h>
-
 #include <windows.h>
 #include <gdiplus.h>
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/reference_paint.h"
@@ -23,8 +22,8 @@ const int kCheckerSide = 8;
 
 ReferenceWindows BandWindows()
 {
-    return {HostMainWindow(), BarWindowOfBand(), ArtViewWindow(), BarTrackbar(1), BarTrackbar(0),
-            HostVolumeBar(), HostSeekBar(), HostRebar(), HostFontWindow()};
+    return {HostMainWindow(), BarWindowOfBand(), ArtViewWindow(), BarTrackbar(1),  BarTrackbar(0),
+            HostVolumeBar(),  HostSeekBar(),     HostRebar(),     HostFontWindow()};
 }
 
 testing::AssertionResult SameImages(const ScreenImage &shown, const ScreenImage &specified)
@@ -353,7 +352,8 @@ protected:
     // the same pixels, and the same questions to the host on the way.
     testing::AssertionResult ShowsSpecifiedPaint()
     {
-        if (!ReferenceLayoutMatchesBand()) return testing::AssertionFailure() << "the reference's layout is not the band's";
+        if (!ReferenceLayoutMatchesBand())
+            return testing::AssertionFailure() << "the reference's layout is not the band's";
         HWND bar = BarWindowOfBand();
         HostClearLog();
         RepaintNow(bar);
@@ -444,12 +444,14 @@ TEST_F(KeptPaint, LayoutsBandHeightsAndPictureShapes)
         {"small layout", [&] { Command(kCommandMiniBar); }},
         {"a 1:2 picture", [&] { Play({TrackAt(TrackWithPattern(L"kept-tall", 100, 200))}); }},
         {"small layout, small", [&] { Command(kCommandSmall); }},
-        {"small layout, a tick after a seek", [&] {
+        {"small layout, a tick after a seek",
+         [&] {
              HostSeekSeconds(120);
              SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
              PumpUntilIdle();
          }},
-        {"small layout, the volume", [&] {
+        {"small layout, the volume",
+         [&] {
              HostSetVolume(350);
              PumpUntilIdle();
          }},
@@ -458,11 +460,13 @@ TEST_F(KeptPaint, LayoutsBandHeightsAndPictureShapes)
         {"album art on", [&] { Command(kCommandAlbumArt); }},
         {"volume bar off", [&] { Command(kCommandVolume); }},
         {"seek bar off", [&] { Command(kCommandSeek); }},
-        {"both bars on", [&] {
+        {"both bars on",
+         [&] {
              Command(kCommandVolume);
              Command(kCommandSeek);
          }},
-        {"a tick after a seek", [&] {
+        {"a tick after a seek",
+         [&] {
              HostSeekSeconds(30);
              SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
              PumpUntilIdle();
@@ -492,20 +496,23 @@ TEST_F(KeptPaint, BandMovesAndRebarResizes)
     } steps[] = {
         {"as loaded", [] {}},
         {"a row above: the bar moves down", [&] { above = InsertOtherBand(0, kBreak, 200); }},
-        {"the rows swapped: the bar moves up, as it is", [&] {
+        {"the rows swapped: the bar moves up, as it is",
+         [&] {
              BarPlace before = PlaceOfBar();
              MoveOwnBand(0);
              PumpUntilIdle();
              EXPECT_TRUE(MovedAsItIs(before, PlaceOfBar()));
          }},
-        {"swapped back: the bar moves down, as it is", [&] {
+        {"swapped back: the bar moves down, as it is",
+         [&] {
              BarPlace before = PlaceOfBar();
              MoveOwnBand(1);
              PumpUntilIdle();
              EXPECT_TRUE(MovedAsItIs(before, PlaceOfBar()));
          }},
         {"on the row of that band: the bar moves right", [&] { SetBandStyle(kNoBreak); }},
-        {"a band below: only the rebar grows", [&] {
+        {"a band below: only the rebar grows",
+         [&] {
              BarPlace before = PlaceOfBar();
              below = InsertOtherBand(-1, kBreak, 200);
              PumpUntilIdle();
@@ -514,14 +521,16 @@ TEST_F(KeptPaint, BandMovesAndRebarResizes)
                          before.inRebar.x == after.inRebar.x && before.inRebar.y == after.inRebar.y &&
                          before.rebar.cy < after.rebar.cy);
          }},
-        {"the player narrower", [&] {
+        {"the player narrower",
+         [&] {
              SetWindowPos(HostMainWindow(), nullptr, 0, 0, host.right - host.left - 90, host.bottom - host.top,
                           SWP_NOMOVE | SWP_NOZORDER);
          }},
         {"the band below gone", [&] { RemoveOtherBand(below); }},
         {"a row of its own again", [&] { SetBandStyle(kBreak); }},
         {"the band above gone", [&] { RemoveOtherBand(above); }},
-        {"the player as wide as before", [&] {
+        {"the player as wide as before",
+         [&] {
              SetWindowPos(HostMainWindow(), nullptr, 0, 0, host.right - host.left, host.bottom - host.top,
                           SWP_NOMOVE | SWP_NOZORDER);
          }},
@@ -545,12 +554,14 @@ TEST_F(KeptPaint, ThemeColoursAndSettingsChanges)
         const char *what;
         std::function<void()> act;
     } steps[] = {
-        {"WM_THEMECHANGED", [] {
+        {"WM_THEMECHANGED",
+         [] {
              ShiftPalette();
              SendThemeChanged(HostMainWindow(), 0);
              EnumChildWindows(HostMainWindow(), SendThemeChanged, 0);
          }},
-        {"WM_SETTINGCHANGE", [] {
+        {"WM_SETTINGCHANGE",
+         [] {
              ShiftPalette();
              SendMessageW(HostMainWindow(), WM_SETTINGCHANGE, 0, 0);
          }},
@@ -579,11 +590,13 @@ TEST_F(KeptPaint, TrackChangesInQuickSuccession)
         std::function<void()> act;
     } steps[] = {
         {"the first track", [] { HostPlay(0); }},
-        {"the second right after the first", [] {
+        {"the second right after the first",
+         [] {
              HostPlay(0);
              HostNext();
          }},
-        {"the third right after the second", [] {
+        {"the third right after the second",
+         [] {
              HostPlay(1);
              HostNext();
          }},

@@ -37,9 +37,9 @@ static const LayoutToggle kLayoutToggles[] = {
 static void BindThemeAsTheBarDoes()
 {
     HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
-    DrawThemeParentBackground = uxtheme ? reinterpret_cast<DrawThemeParentBackgroundProc>(
-                                              GetProcAddress(uxtheme, "DrawThemeParentBackground"))
-                                        : nullptr;
+    DrawThemeParentBackground =
+        uxtheme ? reinterpret_cast<DrawThemeParentBackgroundProc>(GetProcAddress(uxtheme, "DrawThemeParentBackground"))
+                : nullptr;
     ThemeAvailable = DrawThemeParentBackground != nullptr;
 }
 
@@ -109,7 +109,7 @@ static BarLayout ReferenceLayout()
 {
     RECT client;
     GetClientRect(BarWindow, &client);
-    BarLayoutSettings layoutSettings = {Settings.albumart,       Settings.minibar,        Settings.volume,
+    BarLayoutSettings layoutSettings = {Settings.albumart,       Settings.minibar,         Settings.volume,
                                         Settings.seek,           Settings.volumetextwidth, Settings.seektextwidth,
                                         Settings.volumebarwidth, Settings.seekbarwidth};
     return ComputeBarLayout(client.right, client.bottom, layoutSettings);
