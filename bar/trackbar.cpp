@@ -118,8 +118,7 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return CallWindowProcW(previous, window, message, wParam, lParam);
 }
 
-// The bar's own background as it lies behind the trackbar, so the two blend.
-static void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc)
+void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc, HDC barBackground)
 {
     if (!ThemeAvailable) {
         RECT client;
@@ -127,13 +126,12 @@ static void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc)
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
         return;
     }
+    if (!barBackground) return;
     RECT place;
     GetWindowRect(trackbar, &place);
     POINT origin = {place.left, place.top};
     ScreenToClient(bar, &origin);
-    HDC background = KeptBarBackground(bar, dc, nullptr);
-    if (background)
-        BitBlt(dc, 0, 0, place.right - place.left, place.bottom - place.top, background, origin.x, origin.y, SRCCOPY);
+    BitBlt(dc, 0, 0, place.right - place.left, place.bottom - place.top, barBackground, origin.x, origin.y, SRCCOPY);
 }
 
 // A right triangle on the channel's length, as high as the thumb at the right end.
@@ -163,7 +161,7 @@ LRESULT DrawTrackbarChannel(HWND trackbar, HDC dc)
 
 static LRESULT PaintChannel(HWND bar, HWND trackbar, HDC dc)
 {
-    PaintTrackbarBackground(bar, trackbar, dc);
+    PaintTrackbarBackground(bar, trackbar, dc, KeptBarBackground(bar, dc, nullptr));
     return DrawTrackbarChannel(trackbar, dc);
 }
 

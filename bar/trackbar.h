@@ -10,6 +10,10 @@ void InstallTrackbarHooks(HWND volumeBar, HWND seekBar);
 LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The bar's WM_NOTIFY: the trackbars' custom draw; everything else goes to DefWindowProcW.
 LRESULT OnTrackbarNotify(HWND bar, WPARAM wParam, LPARAM lParam);
+// The custom draw's background over the whole trackbar: the part of barBackground
+// (the bar's background, whole) that lies behind it, so that the two blend; the
+// button face without the theme.
+void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc, HDC barBackground);
 // The channel of the custom draw over the background already in dc: the wedge
 // when the trackbar's property asks for it (CDRF_SKIPDEFAULT), else the
 // trackbar's own channel (CDRF_DODEFAULT).

@@ -8,6 +8,7 @@
 #include "art/art_view.h"
 #include "art/resolver.h"
 #include "art/zip/unzip_api.h"
+#include "bar/bar_background.h"
 #include "bar/bar_font.h"
 #include "bar/bar_layout.h"
 #include "bar/bar_paint.h"
@@ -145,27 +146,15 @@ static LRESULT PaintBarAfresh(HWND bar)
     return 0;
 }
 
-// The trackbars' background as specified: the rebar's background drawn into a
-// bitmap of the bar's size and the part under the trackbar copied out, or the
-// button face without the theme.
+// The trackbars' background as specified: the rebar's background drawn afresh
+// into a bitmap of the bar's size, and the part under the trackbar copied out.
 static void PaintTrackbarBackgroundAfresh(HWND bar, HWND trackbar, HDC dc)
 {
-    if (!ThemeAvailable) {
-        RECT client;
-        GetClientRect(trackbar, &client);
-        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-        return;
-    }
     RECT barClient;
     GetClientRect(bar, &barClient);
-    RECT place;
-    GetWindowRect(trackbar, &place);
-    POINT origin = {place.left, place.top};
-    ScreenToClient(bar, &origin);
-    OffscreenBitmap memory(dc, barClient.right, barClient.bottom);
-    if (!memory.ready()) return;
-    DrawThemeParentBackground(bar, memory.dc(), &barClient);
-    BitBlt(dc, 0, 0, place.right - place.left, place.bottom - place.top, memory.dc(), origin.x, origin.y, SRCCOPY);
+    OffscreenBitmap background(dc, barClient.right, barClient.bottom);
+    if (background.ready()) PaintBarBackground(bar, background.dc(), barClient);
+    PaintTrackbarBackground(bar, trackbar, dc, background.ready() ? background.dc() : nullptr);
 }
 
 static bool IsChannelStage(LPARAM lParam)
