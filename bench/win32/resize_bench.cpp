@@ -8,6 +8,7 @@
 
 const int kCoverSide = 1000;
 const int kPlainBandHeight = 100;  // the plug-in band's own height by default
+const UINT kPlainBandStyle = RBBS_BREAK | RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS;
 const int kStepsPerRun = 20;
 const int kStepPixels = 5;
 const int kRounds = 5;
@@ -33,34 +34,6 @@ static double MillisecondsForSteps(int *width, int *direction)
 }
 
 // The band comes back to the track that is playing, as after a new-track event.
-static UINT InsertPlainBand()
-{
-    const UINT kPlainBandId = 9000;
-    REBARBANDINFOW band = {};
-    band.cbSize = REBARBANDINFOW_V6_SIZE;
-    band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_STYLE | RBBIM_ID;
-    band.fStyle = RBBS_BREAK | RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS;
-    band.hwndChild = CreateWindowExW(0, L"static", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, HostRebar(), nullptr,
-                                     GetModuleHandleW(nullptr), nullptr);
-    band.cxMinChild = band.cyMinChild = kPlainBandHeight;
-    band.wID = kPlainBandId;
-    SendMessageW(HostRebar(), RB_INSERTBANDW, 0, reinterpret_cast<LPARAM>(&band));
-    HostPump(kBenchSettleMs);
-    return kPlainBandId;
-}
-
-static void RemovePlainBand(UINT id)
-{
-    LRESULT index = SendMessageW(HostRebar(), RB_IDTOINDEX, id, 0);
-    REBARBANDINFOW band = {};
-    band.cbSize = REBARBANDINFOW_V6_SIZE;
-    band.fMask = RBBIM_CHILD;
-    SendMessageW(HostRebar(), RB_GETBANDINFOW, WPARAM(index), reinterpret_cast<LPARAM>(&band));
-    SendMessageW(HostRebar(), RB_DELETEBAND, WPARAM(index), 0);
-    DestroyWindow(band.hwndChild);
-    HostPump(kBenchSettleMs);
-}
-
 static bool LoadBandWithCover()
 {
     if (!HostLoadPlugin(PluginPath().c_str())) return false;
@@ -89,9 +62,11 @@ int main()
         HostUnloadPlugins(true);
         HostPump(kBenchSettleMs);
         double without = MillisecondsForSteps(&width, &direction);
-        UINT plain = InsertPlainBand();
+        UINT plain = InsertHostBand(0, kPlainBandStyle, 0, kPlainBandHeight);
+        HostPump(kBenchSettleMs);
         double withPlain = MillisecondsForSteps(&width, &direction);
-        RemovePlainBand(plain);
+        RemoveHostBand(plain);
+        HostPump(kBenchSettleMs);
         loaded = LoadBandWithCover();
         double with = MillisecondsForSteps(&width, &direction);
         // The first round warms them up and does not count.

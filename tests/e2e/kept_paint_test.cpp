@@ -19,6 +19,7 @@ const UINT kCommandAlbumArt = 40304, kCommandVolume = 40307, kCommandSeek = 4030
 const UINT kCommandGrow = 40310, kCommandShrink = 40311;
 const UINT_PTR kHostTimer = 200;
 const int kCheckerSide = 8;
+const int kOtherBandHeight = 30;
 
 ReferenceWindows BandWindows()
 {
@@ -164,36 +165,6 @@ LRESULT CALLBACK PatternedRebarProc(HWND rebar, UINT message, WPARAM wParam, LPA
 void ShiftPalette()
 {
     for (COLORREF &c : PatternCorners) c = RGB(GetBValue(c), GetRValue(c), GetGValue(c));
-}
-
-// A band of the host's own beside the plug-in's, holding a plain static window.
-UINT InsertOtherBand(int index, UINT style, int width)
-{
-    static UINT nextId = 7000;
-    HWND child = CreateWindowExW(0, L"static", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, HostRebar(), nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
-    REBARBANDINFOW band = {};
-    band.cbSize = REBARBANDINFOW_V6_SIZE;
-    band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_STYLE | RBBIM_ID;
-    band.fStyle = style;
-    band.hwndChild = child;
-    band.cxMinChild = 40;
-    band.cyMinChild = 30;
-    band.cx = width;
-    band.wID = nextId++;
-    SendMessageW(HostRebar(), RB_INSERTBANDW, WPARAM(index), reinterpret_cast<LPARAM>(&band));
-    return band.wID;
-}
-
-void RemoveOtherBand(UINT id)
-{
-    LRESULT index = SendMessageW(HostRebar(), RB_IDTOINDEX, id, 0);
-    REBARBANDINFOW band = {};
-    band.cbSize = REBARBANDINFOW_V6_SIZE;
-    band.fMask = RBBIM_CHILD;
-    SendMessageW(HostRebar(), RB_GETBANDINFOW, WPARAM(index), reinterpret_cast<LPARAM>(&band));
-    SendMessageW(HostRebar(), RB_DELETEBAND, WPARAM(index), 0);
-    DestroyWindow(band.hwndChild);
 }
 
 // Wine's rebar lays the bands out again only when it is sized, as the host sizes it.
@@ -495,7 +466,7 @@ TEST_F(KeptPaint, BandMovesAndRebarResizes)
         std::function<void()> act;
     } steps[] = {
         {"as loaded", [] {}},
-        {"a row above: the bar moves down", [&] { above = InsertOtherBand(0, kBreak, 200); }},
+        {"a row above: the bar moves down", [&] { above = InsertHostBand(0, kBreak, 200, kOtherBandHeight); }},
         {"the rows swapped: the bar moves up, as it is",
          [&] {
              BarPlace before = PlaceOfBar();
@@ -514,7 +485,7 @@ TEST_F(KeptPaint, BandMovesAndRebarResizes)
         {"a band below: only the rebar grows",
          [&] {
              BarPlace before = PlaceOfBar();
-             below = InsertOtherBand(-1, kBreak, 200);
+             below = InsertHostBand(-1, kBreak, 200, kOtherBandHeight);
              PumpUntilIdle();
              BarPlace after = PlaceOfBar();
              EXPECT_TRUE(before.bar.cx == after.bar.cx && before.bar.cy == after.bar.cy &&
@@ -526,9 +497,9 @@ TEST_F(KeptPaint, BandMovesAndRebarResizes)
              SetWindowPos(HostMainWindow(), nullptr, 0, 0, host.right - host.left - 90, host.bottom - host.top,
                           SWP_NOMOVE | SWP_NOZORDER);
          }},
-        {"the band below gone", [&] { RemoveOtherBand(below); }},
+        {"the band below gone", [&] { RemoveHostBand(below); }},
         {"a row of its own again", [&] { SetBandStyle(kBreak); }},
-        {"the band above gone", [&] { RemoveOtherBand(above); }},
+        {"the band above gone", [&] { RemoveHostBand(above); }},
         {"the player as wide as before",
          [&] {
              SetWindowPos(HostMainWindow(), nullptr, 0, 0, host.right - host.left, host.bottom - host.top,

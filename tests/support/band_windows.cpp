@@ -52,3 +52,32 @@ RECT ChildRect(HWND child, HWND parent)
     MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT *>(&r), 2);
     return r;
 }
+
+UINT InsertHostBand(int index, UINT style, int width, int height)
+{
+    const int kMinWidth = 40;
+    static UINT nextId = 7000;
+    REBARBANDINFOW band = {};
+    band.cbSize = REBARBANDINFOW_V6_SIZE;
+    band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_STYLE | RBBIM_ID;
+    band.fStyle = style;
+    band.hwndChild = CreateWindowExW(0, L"static", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, HostRebar(), nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+    band.cxMinChild = kMinWidth;
+    band.cyMinChild = height;
+    band.cx = width;
+    band.wID = nextId++;
+    SendMessageW(HostRebar(), RB_INSERTBANDW, WPARAM(index), reinterpret_cast<LPARAM>(&band));
+    return band.wID;
+}
+
+void RemoveHostBand(UINT id)
+{
+    LRESULT index = SendMessageW(HostRebar(), RB_IDTOINDEX, id, 0);
+    REBARBANDINFOW band = {};
+    band.cbSize = REBARBANDINFOW_V6_SIZE;
+    band.fMask = RBBIM_CHILD;
+    SendMessageW(HostRebar(), RB_GETBANDINFOW, WPARAM(index), reinterpret_cast<LPARAM>(&band));
+    SendMessageW(HostRebar(), RB_DELETEBAND, WPARAM(index), 0);
+    DestroyWindow(band.hwndChild);
+}

@@ -13,3 +13,8 @@ HWND ArtViewWindow();
 bool BandShown();
 // Client rectangle of child in parent's client coordinates.
 RECT ChildRect(HWND child, HWND parent);
+// A band of the host's own beside the plug-in's, holding a plain static window,
+// inserted at index (-1: last) with the style, width and height given; answers its id.
+UINT InsertHostBand(int index, UINT style, int width, int height);
+// Removes the band of that id and its window.
+void RemoveHostBand(UINT id);
