@@ -27,11 +27,8 @@ const uint32_t kLabelBlack = 0xFF000000;
 SourceLabel SourceLabelFor(uint32_t artSource)
 {
     static const SourceLabel kEmbedded[] = {
-        {L"?", kLabelBlack},
-        {L"apic mp3v2", kLabelBlue},
-        {L"apic flac", kLabelBlue},
-        {L"apic mp4", kLabelBlue},
-        {L"apic apetag", kLabelBlue},
+        {L"?", kLabelBlack},       {L"apic mp3v2", kLabelBlue},  {L"apic flac", kLabelBlue},
+        {L"apic mp4", kLabelBlue}, {L"apic apetag", kLabelBlue},
     };
     switch (artSource & kArtSourceMask) {
     case kArtSourceFolder:

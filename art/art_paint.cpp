@@ -1,5 +1,6 @@
 #include "art/art_paint.h"
 
+#include <windows.h>
 #include <gdiplus.h>
 
 #include "art/art_fit.h"

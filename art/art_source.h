@@ -13,4 +13,7 @@ enum ArtSourceCode : uint32_t {
 const uint32_t kArtSourceMask = 0xFF;
 const int kArtSourceKindShift = 8;
 
-inline uint32_t EmbeddedArtSource(uint32_t kind) { return kArtSourceEmbedded + (kind << kArtSourceKindShift); }
+inline uint32_t EmbeddedArtSource(uint32_t kind)
+{
+    return kArtSourceEmbedded + (kind << kArtSourceKindShift);
+}

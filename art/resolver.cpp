@@ -1,5 +1,6 @@
 #include "art/resolver.h"
 
+#include <windows.h>
 #include <commctrl.h>
 #include <shlwapi.h>
 #include <string.h>

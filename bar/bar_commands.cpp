@@ -1,5 +1,6 @@
 #include "bar/bar_commands.h"
 
+#include <windows.h>
 #include <commctrl.h>
 
 #include "art/art_view.h"

@@ -1,5 +1,6 @@
 #include "bar/bar_content.h"
 
+#include <windows.h>
 #include <commctrl.h>
 #include <string.h>
 #include <wchar.h>

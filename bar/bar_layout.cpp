@@ -1,8 +1,8 @@
 #include "bar/bar_layout.h"
 
-const int kTextGap = 10;           // between the art and the texts
-const int kMiniBarStrip = 4;       // room under the small art for the two progress lines
-const int kMinBarHeight = 16;      // a trackbar needs this much; smaller rows get it anyway
+const int kTextGap = 10;       // between the art and the texts
+const int kMiniBarStrip = 4;   // room under the small art for the two progress lines
+const int kMinBarHeight = 16;  // a trackbar needs this much; smaller rows get it anyway
 const int kTextRowCount = 3;
 // The volume row, then the time row (or the time row alone when the volume is off), follow the text rows.
 const int kVolumeRow = kTextRowCount;
@@ -26,8 +26,7 @@ BarLayout ComputeBarLayout(int width, int height, const BarLayoutSettings &s)
     int rowH = height / rowCount;
     layout.rowHeight = rowH;
 
-    for (int row = 0; row < kTextRowCount; ++row)
-        layout.areas[row] = BarRect{x0, row * rowH, width, (row + 1) * rowH};
+    for (int row = 0; row < kTextRowCount; ++row) layout.areas[row] = BarRect{x0, row * rowH, width, (row + 1) * rowH};
     int timeRow = kVolumeRow + s.volume;
     layout.areas[kHitVolumeText] = BarRect{x0, kVolumeRow * rowH, x0 + s.volumetextwidth, (kVolumeRow + 1) * rowH};
     layout.areas[kHitTimeText] = BarRect{x0, timeRow * rowH, x0 + s.seektextwidth, (timeRow + 1) * rowH};

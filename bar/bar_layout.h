@@ -11,7 +11,15 @@ struct BarLayoutSettings {
     int volumetextwidth, seektextwidth, volumebarwidth, seekbarwidth;
 };
 
-enum HitArea { kHitNone = -1, kHitTextLine1, kHitTextLine2, kHitTextLine3, kHitVolumeText, kHitTimeText, kHitAreaCount };
+enum HitArea {
+    kHitNone = -1,
+    kHitTextLine1,
+    kHitTextLine2,
+    kHitTextLine3,
+    kHitVolumeText,
+    kHitTimeText,
+    kHitAreaCount
+};
 
 struct BarLayout {
     int artWidth, artHeight;

@@ -1,6 +1,5 @@
 // The bar window: creation of its children and hooks, layout, destruction.
-#include "bar/bar_state.h"
-
+#include <windows.h>
 #include <commctrl.h>
 
 #include "art/art_rendering.h"
@@ -12,6 +11,7 @@
 #include "bar/bar_font.h"
 #include "bar/bar_mouse.h"
 #include "bar/bar_paint.h"
+#include "bar/bar_state.h"
 #include "bar/host_control_hooks.h"
 #include "bar/settings.h"
 #include "bar/trackbar.h"
@@ -127,9 +127,9 @@ static void MoveToRect(HWND window, const BarRect &r)
 
 static LRESULT OnSize(int width, int height)
 {
-    BarLayoutSettings layoutSettings = {Settings.albumart,        Settings.minibar,       Settings.volume,
-                                        Settings.seek,            Settings.volumetextwidth, Settings.seektextwidth,
-                                        Settings.volumebarwidth,  Settings.seekbarwidth};
+    BarLayoutSettings layoutSettings = {Settings.albumart,       Settings.minibar,         Settings.volume,
+                                        Settings.seek,           Settings.volumetextwidth, Settings.seektextwidth,
+                                        Settings.volumebarwidth, Settings.seekbarwidth};
     BarLayout layout = ComputeBarLayout(width, height, layoutSettings);
     MoveWindow(ArtFrame, 0, 0, layout.artWidth, layout.artHeight, TRUE);
     RECT frameClient = {};
@@ -158,7 +158,8 @@ HWND CreateBarWindow(HWND host, HINSTANCE module)
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kBarClassName;
     RegisterClassW(&windowClass);
-    BarWindow = CreateWindowExW(0, kBarClassName, kBarWindowName, kBarStyle, 0, 0, 0, 0, host, nullptr, module, nullptr);
+    BarWindow =
+        CreateWindowExW(0, kBarClassName, kBarWindowName, kBarStyle, 0, 0, 0, 0, host, nullptr, module, nullptr);
     return BarWindow;
 }
 

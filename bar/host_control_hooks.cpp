@@ -1,5 +1,6 @@
 #include "bar/host_control_hooks.h"
 
+#include <windows.h>
 #include <commctrl.h>
 
 #include "bar/bar_font.h"

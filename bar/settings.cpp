@@ -1,5 +1,6 @@
 #include "bar/settings.h"
 
+#include <windows.h>
 #include <commctrl.h>
 #include <shlwapi.h>
 #include <stdio.h>

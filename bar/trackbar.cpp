@@ -1,5 +1,6 @@
 #include "bar/trackbar.h"
 
+#include <windows.h>
 #include <commctrl.h>
 
 #include "art/resolver.h"
@@ -45,8 +46,8 @@ static void FollowPointer(HWND trackbar, LPARAM lParam)
     RECT channel = TrackbarRect(trackbar, TBM_GETCHANNELRECT);
     RECT thumb = TrackbarRect(trackbar, TBM_GETTHUMBRECT);
     int32_t position;
-    if (!PositionFromPointer(static_cast<short>(LOWORD(lParam)), channel.left, channel.right,
-                             thumb.right - thumb.left, &position))
+    if (!PositionFromPointer(static_cast<short>(LOWORD(lParam)), channel.left, channel.right, thumb.right - thumb.left,
+                             &position))
         return;
     SendMessageW(trackbar, TBM_SETPOS, TRUE, position);
     HWND capture = GetCapture();
@@ -154,7 +155,8 @@ static void DrawWedgeChannel(HWND trackbar, HDC dc)
 
 LRESULT DrawTrackbarChannel(HWND trackbar, HDC dc)
 {
-    if (!(reinterpret_cast<INT_PTR>(GetPropW(trackbar, kTrackbarExStyleProperty)) & kTrackbarWedgeChannel)) return CDRF_DODEFAULT;
+    if (!(reinterpret_cast<INT_PTR>(GetPropW(trackbar, kTrackbarExStyleProperty)) & kTrackbarWedgeChannel))
+        return CDRF_DODEFAULT;
     DrawWedgeChannel(trackbar, dc);
     return CDRF_SKIPDEFAULT;
 }

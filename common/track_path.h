@@ -2,4 +2,7 @@
 #pragma once
 #include <wchar.h>
 
-inline bool IsUrl(const wchar_t *path) { return wcsstr(path, L"://") != nullptr; }
+inline bool IsUrl(const wchar_t *path)
+{
+    return wcsstr(path, L"://") != nullptr;
+}

@@ -88,7 +88,8 @@ private:
 class OffscreenBitmap {
 public:
     OffscreenBitmap(HDC compatible, int width, int height)
-        : memory_(compatible), bitmap_(CreateCompatibleBitmap(compatible, width, height)),
+        : memory_(compatible),
+          bitmap_(CreateCompatibleBitmap(compatible, width, height)),
           select_(memory_.get(), memory_.get() ? bitmap_.get() : nullptr)
     {
     }

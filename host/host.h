@@ -6,33 +6,34 @@
 #pragma once
 #include <windows.h>
 #include <stdint.h>
+
 #include <string>
 #include <vector>
 
 struct HostTrack {
-    std::wstring path;      // a file, "archive.zip/entry", or a URL (contains "://")
-    std::wstring title;     // text 207
-    std::wstring artist;    // text 205
-    std::wstring album;     // text 206
-    int lengthSeconds = 180;  // query 106; 0 for a stream without end
+    std::wstring path;            // a file, "archive.zip/entry", or a URL (contains "://")
+    std::wstring title;           // text 207
+    std::wstring artist;          // text 205
+    std::wstring album;           // text 206
+    int lengthSeconds = 180;      // query 106; 0 for a stream without end
     bool hasStreamRecord = true;  // the stream query answers a record for this path
     uint64_t streamStart = 0;     // the record's start in the channel, bytes
 };
 
 struct HostOptions {
     int x = 0, y = 0, width = 640, height = 300;
-    UINT timerPeriodMs = 250;   // timer 200; 0 = never set (tests send WM_TIMER themselves)
-    bool loadBass = true;       // load bass.dll from beside the executable at start
+    UINT timerPeriodMs = 250;  // timer 200; 0 = never set (tests send WM_TIMER themselves)
+    bool loadBass = true;      // load bass.dll from beside the executable at start
 };
 
 // What passed through the host, for tests to look at.
 struct HostLog {
-    int textQueries[4];          // ids 204..207 asked through WM_USER+88
-    int streamLookups;           // calls of stream-query entry 3
-    std::wstring lastLookupPath; // the path of the last lookup
-    int recordsOutstanding;      // records handed out and not yet released
-    int command60460Seen;        // WM_COMMAND 60460 reaching the host's own procedure
-    int userQueries[11];         // WM_USER+2 codes 100..110 asked
+    int textQueries[4];           // ids 204..207 asked through WM_USER+88
+    int streamLookups;            // calls of stream-query entry 3
+    std::wstring lastLookupPath;  // the path of the last lookup
+    int recordsOutstanding;       // records handed out and not yet released
+    int command60460Seen;         // WM_COMMAND 60460 reaching the host's own procedure
+    int userQueries[11];          // WM_USER+2 codes 100..110 asked
 };
 
 // The interface's play states (query 104), and the host's own pause, which has art to show.

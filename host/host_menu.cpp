@@ -1,8 +1,8 @@
 #include "host/host_menu.h"
 
 #include "host/host.h"
-#include "interface/host_interface.h"
 #include "host/host_playback.h"
+#include "interface/host_interface.h"
 
 enum MenuCommand : UINT {
     kCommandExit = 40001,
@@ -52,19 +52,16 @@ static const MenuItem kMenuItems[] = {
 HMENU HostBuildMenu()
 {
     HMENU bar = CreateMenu();
-    if (!bar)
-        return nullptr;
+    if (!bar) return nullptr;
     for (int popup = 0; popup < kPopupCount; popup++) {
         HMENU items = CreatePopupMenu();
         if (!items || !AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(items), kPopupTitles[popup])) {
-            if (items)
-                DestroyMenu(items);
+            if (items) DestroyMenu(items);
             DestroyMenu(bar);
             return nullptr;
         }
         for (const MenuItem &item : kMenuItems)
-            if (item.popup == popup)
-                AppendMenuW(items, MF_STRING, item.id, item.text);
+            if (item.popup == popup) AppendMenuW(items, MF_STRING, item.id, item.text);
     }
     return bar;
 }

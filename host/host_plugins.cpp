@@ -1,5 +1,6 @@
 #include "host/host_plugins.h"
 
+#include <windows.h>
 #include <commctrl.h>
 
 #include <string>
@@ -26,16 +27,14 @@ static INT_PTR SendEvent(const LoadedPlugin &plugin, UINT event, INT_PTR value)
 
 void HostSendEventToAll(UINT event, INT_PTR value)
 {
-    for (const LoadedPlugin &plugin : plugins)
-        SendEvent(plugin, event, value);
+    for (const LoadedPlugin &plugin : plugins) SendEvent(plugin, event, value);
 }
 
 static TBPluginEventProc FindPluginProc(HMODULE module)
 {
-    GetTBPluginInfoProc getInfo = reinterpret_cast<GetTBPluginInfoProc>(
-        reinterpret_cast<void *>(GetProcAddress(module, kPluginInfoExport)));
-    if (!getInfo)
-        return nullptr;
+    GetTBPluginInfoProc getInfo =
+        reinterpret_cast<GetTBPluginInfoProc>(reinterpret_cast<void *>(GetProcAddress(module, kPluginInfoExport)));
+    if (!getInfo) return nullptr;
     const TBPluginInfo *info = getInfo();
     return info ? info->proc : nullptr;
 }
@@ -43,11 +42,9 @@ static TBPluginEventProc FindPluginProc(HMODULE module)
 bool HostLoadPlugin(const wchar_t *dllPath)
 {
     HWND rebar = HostRebar();
-    if (!rebar)
-        return false;
+    if (!rebar) return false;
     HMODULE module = LoadLibraryW(dllPath);
-    if (!module)
-        return false;
+    if (!module) return false;
     LoadedPlugin plugin = {module, FindPluginProc(module), kFirstBandId + UINT(plugins.size())};
     REBARBANDINFOW band = {};
     band.cbSize = kBandInfoSize;
@@ -69,14 +66,11 @@ int HostLoadPlugins(const wchar_t *folder)
     std::wstring pattern = std::wstring(folder) + L"\\tb_*.dll";
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return 0;
+    if (search == INVALID_HANDLE_VALUE) return 0;
     int count = 0;
     do {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            continue;
-        if (HostLoadPlugin((std::wstring(folder) + L"\\" + found.cFileName).c_str()))
-            count++;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        if (HostLoadPlugin((std::wstring(folder) + L"\\" + found.cFileName).c_str())) count++;
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return count;
@@ -93,8 +87,7 @@ void HostUnloadPlugins(bool freeLibraries)
     for (const LoadedPlugin &plugin : plugins) {
         SendEvent(plugin, kEventEnd, 0);
         LRESULT index = SendMessageW(rebar, RB_IDTOINDEX, plugin.bandId, 0);
-        if (index >= 0)
-            SendMessageW(rebar, RB_DELETEBAND, WPARAM(index), 0);
+        if (index >= 0) SendMessageW(rebar, RB_DELETEBAND, WPARAM(index), 0);
         if (freeLibraries)
             FreeLibrary(plugin.module);
         else
@@ -105,15 +98,13 @@ void HostUnloadPlugins(bool freeLibraries)
 
 void HostFreeEndedPlugins()
 {
-    for (HMODULE module : endedModules)
-        FreeLibrary(module);
+    for (HMODULE module : endedModules) FreeLibrary(module);
     endedModules.clear();
 }
 
 INT_PTR HostSendPluginEvent(UINT event, INT_PTR value, int *out)
 {
-    if (plugins.empty())
-        return 0;
+    if (plugins.empty()) return 0;
     return plugins.front().proc(HostMainWindow(), event, value, out);
 }
 

@@ -12,10 +12,14 @@ static const WPARAM kServiceTextLast = kTextLine1;
 static LRESULT AnswerWindow(LPARAM which)
 {
     switch (which) {
-    case kWindowFont: return reinterpret_cast<LRESULT>(HostFontWindow());
-    case kWindowSeekBar: return reinterpret_cast<LRESULT>(HostSeekBar());
-    case kWindowVolumeBar: return reinterpret_cast<LRESULT>(HostVolumeBar());
-    case kWindowRebar: return reinterpret_cast<LRESULT>(HostRebar());
+    case kWindowFont:
+        return reinterpret_cast<LRESULT>(HostFontWindow());
+    case kWindowSeekBar:
+        return reinterpret_cast<LRESULT>(HostSeekBar());
+    case kWindowVolumeBar:
+        return reinterpret_cast<LRESULT>(HostVolumeBar());
+    case kWindowRebar:
+        return reinterpret_cast<LRESULT>(HostRebar());
     }
     return 0;
 }
@@ -28,14 +32,18 @@ static LRESULT AnswerLength()
 
 LRESULT HostAnswerQuery(WPARAM code, LPARAM arg)
 {
-    if (code >= kQueryFirst && code <= kQueryMenu)
-        HostActivity.userQueries[code - kQueryFirst]++;
+    if (code >= kQueryFirst && code <= kQueryMenu) HostActivity.userQueries[code - kQueryFirst]++;
     switch (code) {
-    case kQueryPlayState: return HostPlayState();
-    case kQueryPositionSeconds: return HostReadProgress().seconds;
-    case kQueryLengthSeconds: return AnswerLength();
-    case kQueryWindow: return AnswerWindow(arg);
-    case kQueryMenu: return reinterpret_cast<LRESULT>(HostMenu());
+    case kQueryPlayState:
+        return HostPlayState();
+    case kQueryPositionSeconds:
+        return HostReadProgress().seconds;
+    case kQueryLengthSeconds:
+        return AnswerLength();
+    case kQueryWindow:
+        return AnswerWindow(arg);
+    case kQueryMenu:
+        return reinterpret_cast<LRESULT>(HostMenu());
     }
     return 0;
 }
@@ -55,9 +63,7 @@ static LRESULT SetTrackText(WPARAM id, HWND target)
 
 LRESULT HostAnswerService(WPARAM code, LPARAM arg)
 {
-    if (code == kServiceStreamQuery)
-        return arg == 0 ? reinterpret_cast<LRESULT>(HostStreamQueries()) : 0;
-    if (code >= kServiceTextFirst && code <= kServiceTextLast)
-        return SetTrackText(code, reinterpret_cast<HWND>(arg));
+    if (code == kServiceStreamQuery) return arg == 0 ? reinterpret_cast<LRESULT>(HostStreamQueries()) : 0;
+    if (code >= kServiceTextFirst && code <= kServiceTextLast) return SetTrackText(code, reinterpret_cast<HWND>(arg));
     return 0;
 }

@@ -22,8 +22,7 @@ static bool SaveBitmapAsPng(HBITMAP bitmap, const wchar_t *pngPath)
 {
     GdiplusStartupInput input = {1, nullptr, FALSE, FALSE};
     ULONG_PTR token = 0;
-    if (GdiplusStartup(&token, &input, nullptr) != kGdiplusOk)
-        return false;
+    if (GdiplusStartup(&token, &input, nullptr) != kGdiplusOk) return false;
     void *image = nullptr;
     bool saved = false;
     if (GdipCreateBitmapFromHBITMAP(bitmap, nullptr, &image) == kGdiplusOk) {
@@ -39,8 +38,7 @@ static HBITMAP CaptureScreenRect(const RECT &rect)
 {
     int width = rect.right - rect.left, height = rect.bottom - rect.top;
     HDC screen = GetDC(nullptr);
-    if (!screen)
-        return nullptr;
+    if (!screen) return nullptr;
     HDC memory = CreateCompatibleDC(screen);
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -56,8 +54,7 @@ static HBITMAP CaptureScreenRect(const RECT &rect)
         BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
         SelectObject(memory, previous);
     }
-    if (memory)
-        DeleteDC(memory);
+    if (memory) DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return bitmap;
 }
@@ -65,11 +62,9 @@ static HBITMAP CaptureScreenRect(const RECT &rect)
 bool HostSaveScreenshot(HWND window, const wchar_t *pngPath)
 {
     RECT rect;
-    if (!GetWindowRect(window, &rect) || rect.right <= rect.left || rect.bottom <= rect.top)
-        return false;
+    if (!GetWindowRect(window, &rect) || rect.right <= rect.left || rect.bottom <= rect.top) return false;
     HBITMAP bitmap = CaptureScreenRect(rect);
-    if (!bitmap)
-        return false;
+    if (!bitmap) return false;
     bool saved = SaveBitmapAsPng(bitmap, pngPath);
     DeleteObject(bitmap);
     return saved;

@@ -18,11 +18,9 @@ static void *WINAPI LookUpStreamRecord(const wchar_t *path)
     HostActivity.streamLookups++;
     HostActivity.lastLookupPath = path ? path : L"";
     const HostTrack *track = path ? HostFindStreamTrack(path) : nullptr;
-    if (!track)
-        return nullptr;
+    if (!track) return nullptr;
     BYTE *record = static_cast<BYTE *>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, kRecordSize));
-    if (!record)
-        return nullptr;
+    if (!record) return nullptr;
     uint64_t start = track->streamStart;
     uint64_t length = HostTrackBytes(*track);
     memcpy(record + kStreamRecordStartOffset, &start, sizeof start);
@@ -33,8 +31,7 @@ static void *WINAPI LookUpStreamRecord(const wchar_t *path)
 
 static void WINAPI ReleaseStreamRecord(void *record)
 {
-    if (!record)
-        return;
+    if (!record) return;
     HeapFree(GetProcessHeap(), 0, record);
     HostActivity.recordsOutstanding--;
 }

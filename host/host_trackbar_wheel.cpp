@@ -1,5 +1,6 @@
 #include "host/host_trackbar_wheel.h"
 
+#include <windows.h>
 #include <commctrl.h>
 #include <limits.h>
 
@@ -14,18 +15,15 @@ static WheelTrackbar wheelTrackbars[2];
 static WheelTrackbar *FindWheelTrackbar(HWND window)
 {
     for (WheelTrackbar &trackbar : wheelTrackbars)
-        if (trackbar.window == window)
-            return &trackbar;
+        if (trackbar.window == window) return &trackbar;
     return nullptr;
 }
 
 static int LinesPerNotch(HWND window)
 {
     UINT lines = 0;
-    if (!SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0))
-        return 1;
-    if (lines == WHEEL_PAGESCROLL)
-        return int(SendMessageW(window, TBM_GETPAGESIZE, 0, 0));
+    if (!SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) return 1;
+    if (lines == WHEEL_PAGESCROLL) return int(SendMessageW(window, TBM_GETPAGESIZE, 0, 0));
     return int(lines) * int(SendMessageW(window, TBM_GETLINESIZE, 0, 0));
 }
 
@@ -34,8 +32,7 @@ static void OnMouseWheel(WheelTrackbar &trackbar, short delta)
     trackbar.pendingDelta -= delta;
     int notches = trackbar.pendingDelta / WHEEL_DELTA;
     trackbar.pendingDelta %= WHEEL_DELTA;
-    if (notches == 0)
-        return;
+    if (notches == 0) return;
     HWND window = trackbar.window;
     LRESULT minimum = SendMessageW(window, TBM_GETRANGEMIN, 0, 0);
     LRESULT maximum = SendMessageW(window, TBM_GETRANGEMAX, 0, 0);
@@ -51,10 +48,11 @@ static void OnMouseWheel(WheelTrackbar &trackbar, short delta)
 static LRESULT CALLBACK HostTrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     WheelTrackbar *trackbar = FindWheelTrackbar(window);
-    if (!trackbar)
-        return DefWindowProcW(window, message, wParam, lParam);
+    if (!trackbar) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
-    case WM_MOUSEWHEEL: OnMouseWheel(*trackbar, GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_MOUSEWHEEL:
+        OnMouseWheel(*trackbar, GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
     }
     return CallWindowProcW(trackbar->previousProc, window, message, wParam, lParam);
 }

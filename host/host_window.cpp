@@ -1,13 +1,14 @@
 #include "host/host_window.h"
 
+#include <windows.h>
 #include <commctrl.h>
 #include <stdio.h>
 
+#include "common/time_text.h"
 #include "host/host_bass.h"
 #include "host/host_log.h"
 #include "host/host_menu.h"
 #include "host/host_playback.h"
-#include "common/time_text.h"
 #include "host/host_plugins.h"
 #include "host/host_queries.h"
 #include "host/host_trackbar_wheel.h"
@@ -47,8 +48,7 @@ static HWND CreateChild(HWND parent, DWORD exStyle, const wchar_t *className, DW
 static HWND CreateTrackbar(HWND parent, ChildId id, int position)
 {
     HWND trackbar = CreateChild(parent, 0, TRACKBAR_CLASSW, WS_TABSTOP | TBS_HORZ | TBS_NOTICKS, id);
-    if (!trackbar)
-        return nullptr;
+    if (!trackbar) return nullptr;
     SendMessageW(trackbar, TBM_SETRANGE, FALSE, MAKELPARAM(0, kPositionScale));
     SendMessageW(trackbar, TBM_SETLINESIZE, 0, kTrackbarLineSize);
     SendMessageW(trackbar, TBM_SETPAGESIZE, 0, kTrackbarPageSize);
@@ -61,8 +61,7 @@ static bool CreateRebar(HWND parent)
     rebar = CreateChild(parent, WS_EX_TOOLWINDOW, REBARCLASSNAMEW,
                         WS_CLIPSIBLINGS | WS_CLIPCHILDREN | RBS_VARHEIGHT | RBS_BANDBORDERS | CCS_TOP | CCS_NODIVIDER,
                         kIdRebar);
-    if (!rebar)
-        return false;
+    if (!rebar) return false;
     REBARINFO info = {sizeof info, 0, nullptr};
     SendMessageW(rebar, RB_SETBARINFO, 0, reinterpret_cast<LPARAM>(&info));
     return true;
@@ -73,24 +72,21 @@ static HFONT CreateMessageFont()
 {
     NONCLIENTMETRICSW metrics = {};
     metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return nullptr;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return nullptr;
     return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 static bool OnCreate(HWND window)
 {
     mainWindow = window;
-    if (!CreateRebar(window))
-        return false;
+    if (!CreateRebar(window)) return false;
     titleLabel = CreateChild(window, 0, L"STATIC", SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, kIdTitle);
     seekBar = CreateTrackbar(window, kIdSeekBar, 0);
     timeLabel = CreateChild(window, 0, L"STATIC", SS_RIGHT | SS_CENTERIMAGE, kIdTime);
     volumeBar = CreateTrackbar(window, kIdVolumeBar, kInitialVolume);
     playlistBox = CreateChild(window, WS_EX_CLIENTEDGE, L"LISTBOX",
                               WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, kIdPlaylist);
-    if (!titleLabel || !seekBar || !timeLabel || !volumeBar || !playlistBox)
-        return false;
+    if (!titleLabel || !seekBar || !timeLabel || !volumeBar || !playlistBox) return false;
     HostAddTrackbarWheel(seekBar, volumeBar);
     controlFont = CreateMessageFont();
     for (HWND control : {titleLabel, timeLabel, playlistBox})
@@ -125,8 +121,7 @@ static void OnSize()
 
 static LRESULT OnNotify(const NMHDR *header)
 {
-    if (header->hwndFrom == rebar && header->code == RBN_HEIGHTCHANGE)
-        LayoutBelowRebar();
+    if (header->hwndFrom == rebar && header->code == RBN_HEIGHTCHANGE) LayoutBelowRebar();
     return 0;
 }
 
@@ -137,8 +132,7 @@ static void OnCommand(WORD id, WORD code, HWND control)
         return;
     }
     if (control && control == playlistBox) {
-        if (code == LBN_DBLCLK)
-            HostPlay(int(SendMessageW(playlistBox, LB_GETCURSEL, 0, 0)));
+        if (code == LBN_DBLCLK) HostPlay(int(SendMessageW(playlistBox, LB_GETCURSEL, 0, 0)));
         return;
     }
     HostRunMenuCommand(id);
@@ -146,8 +140,7 @@ static void OnCommand(WORD id, WORD code, HWND control)
 
 static void OnHScroll(WORD code, HWND control)
 {
-    if (control != seekBar)
-        return;
+    if (control != seekBar) return;
     if (code == TB_THUMBTRACK)
         seekDragging = true;
     else if (code == TB_ENDTRACK)
@@ -158,8 +151,7 @@ static void OnHScroll(WORD code, HWND control)
 
 static void OnTimer(UINT_PTR id)
 {
-    if (id == kHostTimerId)
-        HostShowProgress();
+    if (id == kHostTimerId) HostShowProgress();
 }
 
 // The plug-ins end while the window still stands; their DLLs go once it is gone.
@@ -173,8 +165,7 @@ static void OnClose(HWND window)
 
 static void OnNcDestroy()
 {
-    if (controlFont)
-        DeleteObject(controlFont);
+    if (controlFont) DeleteObject(controlFont);
     mainWindow = nullptr;
     menuBar = nullptr;
     rebar = titleLabel = seekBar = timeLabel = volumeBar = playlistBox = nullptr;
@@ -185,16 +176,32 @@ static void OnNcDestroy()
 static LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE: return OnCreate(window) ? 0 : -1;
-    case WM_SIZE: OnSize(); return 0;
-    case WM_NOTIFY: return OnNotify(reinterpret_cast<const NMHDR *>(lParam));
-    case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_HSCROLL: OnHScroll(LOWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_TIMER: OnTimer(wParam); return 0;
-    case kHostQueryMessage: return HostAnswerQuery(wParam, lParam);
-    case kHostServiceMessage: return HostAnswerService(wParam, lParam);
-    case WM_CLOSE: OnClose(window); return 0;
-    case WM_NCDESTROY: OnNcDestroy(); break;
+    case WM_CREATE:
+        return OnCreate(window) ? 0 : -1;
+    case WM_SIZE:
+        OnSize();
+        return 0;
+    case WM_NOTIFY:
+        return OnNotify(reinterpret_cast<const NMHDR *>(lParam));
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_HSCROLL:
+        OnHScroll(LOWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
+    case kHostQueryMessage:
+        return HostAnswerQuery(wParam, lParam);
+    case kHostServiceMessage:
+        return HostAnswerService(wParam, lParam);
+    case WM_CLOSE:
+        OnClose(window);
+        return 0;
+    case WM_NCDESTROY:
+        OnNcDestroy();
+        break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -203,8 +210,7 @@ static bool RegisterMainClass(HINSTANCE instance)
 {
     WNDCLASSEXW existing = {};
     existing.cbSize = sizeof existing;
-    if (GetClassInfoExW(instance, kMainClass, &existing))
-        return true;
+    if (GetClassInfoExW(instance, kMainClass, &existing)) return true;
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = HostWindowProc;
@@ -218,17 +224,13 @@ static bool RegisterMainClass(HINSTANCE instance)
 
 bool HostCreate(HINSTANCE instance, const HostOptions &options)
 {
-    if (mainWindow)
-        return true;
+    if (mainWindow) return true;
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_BAR_CLASSES | ICC_COOL_CLASSES};
     InitCommonControlsEx(&controls);
-    if (options.loadBass)
-        HostLoadBass();
-    if (!RegisterMainClass(instance))
-        return false;
+    if (options.loadBass) HostLoadBass();
+    if (!RegisterMainClass(instance)) return false;
     HMENU menu = HostBuildMenu();
-    if (!menu)
-        return false;
+    if (!menu) return false;
     HWND window = CreateWindowExW(0, kMainClass, kMainTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, options.x,
                                   options.y, options.width, options.height, nullptr, menu, instance, nullptr);
     if (!window) {
@@ -238,15 +240,13 @@ bool HostCreate(HINSTANCE instance, const HostOptions &options)
     menuBar = menu;
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
-    if (options.timerPeriodMs)
-        SetTimer(window, kHostTimerId, options.timerPeriodMs, nullptr);
+    if (options.timerPeriodMs) SetTimer(window, kHostTimerId, options.timerPeriodMs, nullptr);
     return true;
 }
 
 void HostDestroy()
 {
-    if (!mainWindow)
-        return;
+    if (!mainWindow) return;
     HostUnloadPlugins(false);
     HostSetPlaylist({});
     DestroyWindow(mainWindow);
@@ -285,8 +285,7 @@ HMENU HostMenu()
 
 static std::wstring TrackCaption(const HostTrack &track)
 {
-    if (track.title.empty())
-        return track.path;
+    if (track.title.empty()) return track.path;
     return track.artist.empty() ? track.title : track.artist + L" \x2013 " + track.title;
 }
 
@@ -302,7 +301,8 @@ void HostShowTrack(const HostTrack *track, int index)
     SetWindowTextW(titleLabel, track ? TrackCaption(*track).c_str() : L"No track");
     if (track) {
         SendMessageW(playlistBox, LB_DELETESTRING, WPARAM(index), 0);
-        SendMessageW(playlistBox, LB_INSERTSTRING, WPARAM(index), reinterpret_cast<LPARAM>(TrackCaption(*track).c_str()));
+        SendMessageW(playlistBox, LB_INSERTSTRING, WPARAM(index),
+                     reinterpret_cast<LPARAM>(TrackCaption(*track).c_str()));
     }
     SendMessageW(playlistBox, LB_SETCURSEL, WPARAM(index), 0);
     SendMessageW(seekBar, TBM_SETPOS, TRUE, 0);
@@ -315,15 +315,13 @@ static void ShowTime(int elapsed, int total)
     FormatTimeText(elapsed, total, text, 32);
     wchar_t shown[32];
     GetWindowTextW(timeLabel, shown, 32);
-    if (wcscmp(text, shown) != 0)
-        SetWindowTextW(timeLabel, text);
+    if (wcscmp(text, shown) != 0) SetWindowTextW(timeLabel, text);
 }
 
 void HostShowProgress()
 {
     HostProgress progress = HostReadProgress();
-    if (!seekDragging && progress.perMille >= 0)
-        SendMessageW(seekBar, TBM_SETPOS, TRUE, progress.perMille);
+    if (!seekDragging && progress.perMille >= 0) SendMessageW(seekBar, TBM_SETPOS, TRUE, progress.perMille);
     const HostTrack *track = HostCurrentTrack();
     ShowTime(progress.seconds, track ? track->lengthSeconds : 0);
 }
@@ -342,16 +340,14 @@ void HostPump(DWORD milliseconds)
             DispatchMessageW(&message);
         }
         DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= milliseconds)
-            return;
+        if (elapsed >= milliseconds) return;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
     }
 }
 
 int HostRunMessageLoop()
 {
-    if (!mainWindow)
-        return 0;
+    if (!mainWindow) return 0;
     MSG message = {};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

@@ -38,8 +38,8 @@ struct TAG_APE_BINARY {
 
 const DWORD kBassPosByte = 0;
 const DWORD kBassTagId3v2 = 1;
-const DWORD kBassTagApeBinary = 0x1000;      // + index of the binary item
-const DWORD kBassTagFlacPicture = 0x12000;   // + index of the picture block
+const DWORD kBassTagApeBinary = 0x1000;     // + index of the binary item
+const DWORD kBassTagFlacPicture = 0x12000;  // + index of the picture block
 const DWORD kBassUnicode = 0x80000000;
 const QWORD kBassPositionError = ~QWORD(0);
 
@@ -59,8 +59,8 @@ struct BassApiTable {
 };
 
 const char *const kBassEntryNames[] = {
-    "BASS_ErrorGetCode",       "BASS_MusicLoad",      "BASS_StreamCreateFile",   "BASS_StreamFree",
-    "BASS_ChannelBytes2Seconds", "BASS_ChannelGetInfo", "BASS_ChannelGetTags",   "BASS_ChannelFlags",
-    "BASS_ChannelGetLength",   "BASS_ChannelSetPosition", "BASS_ChannelGetPosition",
+    "BASS_ErrorGetCode",         "BASS_MusicLoad",          "BASS_StreamCreateFile",   "BASS_StreamFree",
+    "BASS_ChannelBytes2Seconds", "BASS_ChannelGetInfo",     "BASS_ChannelGetTags",     "BASS_ChannelFlags",
+    "BASS_ChannelGetLength",     "BASS_ChannelSetPosition", "BASS_ChannelGetPosition",
 };
 static_assert(sizeof(BassApiTable) == sizeof(kBassEntryNames), "one name per BASS entry");

@@ -22,12 +22,12 @@ struct TBPluginInfo {
 typedef TBPluginInfo *(*GetTBPluginInfoProc)();
 
 enum PluginEvent : UINT {
-    kEventStart = 0,       // value: the host's REBARBANDINFOW; *out: the band's index
+    kEventStart = 0,  // value: the host's REBARBANDINFOW; *out: the band's index
     kEventEnd = 1,
     kEventNewTrack = 2,
     kEventStateChange = 3,
     kEventIdle = 4,
-    kEventBandId = 5,      // value: the band's id
+    kEventBandId = 5,  // value: the band's id
     kEventSaveBand = 6,
 };
 
@@ -55,8 +55,8 @@ enum HostWindowCode : LPARAM {
 
 // WM_USER+88: wParam the code, lParam its argument.
 enum HostServiceCode : WPARAM {
-    kServiceStreamQuery = 108,     // lParam 0: answers the HostStreamQueryTable
-    kServiceChannelNotice = 503,   // sent by the host, lParam: the channel now playing
+    kServiceStreamQuery = 108,    // lParam 0: answers the HostStreamQueryTable
+    kServiceChannelNotice = 503,  // sent by the host, lParam: the channel now playing
 };
 
 // WM_USER+88 codes that set a text into the window given in lParam.
@@ -74,7 +74,10 @@ enum HostPlayState : LRESULT {
 };
 
 // Play states in which there is nothing to show.
-inline bool IsIdlePlayState(LRESULT state) { return state == kPlayStateStopped || state == kPlayStateNoTrack; }
+inline bool IsIdlePlayState(LRESULT state)
+{
+    return state == kPlayStateStopped || state == kPlayStateNoTrack;
+}
 
 // The host's stream-query table: entry 3 looks a track path up (UTF-16, as text
 // 204 gave it) and answers a record or null; entry 4 releases the record.

@@ -28,8 +28,8 @@ typedef HARC(WINAPI *UnZipOpenArchiveProc)(HWND owner, LPCSTR archivePath, DWORD
 typedef int(WINAPI *UnZipCloseArchiveProc)(HARC archive);
 typedef int(WINAPI *UnZipFindFirstProc)(HARC archive, LPCSTR wildName, INDIVIDUALINFO *info);
 typedef int(WINAPI *UnZipFindNextProc)(HARC archive, INDIVIDUALINFO *info);
-typedef int(WINAPI *UnZipExtractMemProc)(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD bufferSize,
-                                         time_t *time, LPWORD attributes, LPDWORD bytesWritten);
+typedef int(WINAPI *UnZipExtractMemProc)(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD bufferSize, time_t *time,
+                                         LPWORD attributes, LPDWORD bytesWritten);
 
 // Find answers this when nothing (more) matches; any other answer describes an entry.
 const int kUnzipNoMatch = -1;

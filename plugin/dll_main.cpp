@@ -1,6 +1,6 @@
 // The DLL's entry point and its one export.
-#include "plugin/plugin_proc.h"
 #include "plugin/link/plugin_state.h"
+#include "plugin/plugin_proc.h"
 
 static TBPluginInfo PluginInfo = {0, TBPluginProc};
 

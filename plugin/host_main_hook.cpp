@@ -1,5 +1,6 @@
 #include "plugin/host_main_hook.h"
 
+#include <windows.h>
 #include <commctrl.h>
 
 #include "art/resolver.h"

@@ -1,6 +1,7 @@
 // The event procedure: start, end, new track, stop, band id and band saving.
 #include "plugin/plugin_proc.h"
 
+#include <windows.h>
 #include <commctrl.h>
 #include <gdiplus.h>
 

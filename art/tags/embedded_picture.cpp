@@ -20,7 +20,8 @@ static const char kApeCoverKey[] = "Cover Art (front)";
 // A record holding a copy of the bytes; its data stays null when the copy cannot be
 // allocated. Null when the record itself cannot be, or the picture is over the cap,
 // so that the next step looks further.
-static PictureData *MakePictureData(PictureKind kind, const void *bytes, DWORD length) {
+static PictureData *MakePictureData(PictureKind kind, const void *bytes, DWORD length)
+{
     if (length > kMaxPictureBytes) return nullptr;
     HANDLE heap = GetProcessHeap();
     PictureData *picture = static_cast<PictureData *>(HeapAlloc(heap, 0, sizeof(PictureData)));
@@ -33,7 +34,8 @@ static PictureData *MakePictureData(PictureKind kind, const void *bytes, DWORD l
     return picture;
 }
 
-static PictureData *FromId3v2(DWORD channel) {
+static PictureData *FromId3v2(DWORD channel)
+{
     const char *tagBlock = BassApi.ChannelGetTags(channel, kBassTagId3v2);
     if (!tagBlock) return nullptr;
     ID3v2Tag *tag = ParseID3v2Tag(reinterpret_cast<const uint8_t *>(tagBlock));
@@ -44,14 +46,16 @@ static PictureData *FromId3v2(DWORD channel) {
     return picture;
 }
 
-static PictureData *FromFlac(DWORD channel) {
+static PictureData *FromFlac(DWORD channel)
+{
     const TAG_FLAC_PICTURE *block =
         reinterpret_cast<const TAG_FLAC_PICTURE *>(BassApi.ChannelGetTags(channel, kBassTagFlacPicture));
     if (!block) return nullptr;
     return MakePictureData(kPictureFlac, block->data, block->length);
 }
 
-static PictureData *FromApe(DWORD channel) {
+static PictureData *FromApe(DWORD channel)
+{
     for (DWORD index = 0;; ++index) {
         const TAG_APE_BINARY *item =
             reinterpret_cast<const TAG_APE_BINARY *>(BassApi.ChannelGetTags(channel, kBassTagApeBinary + index));
@@ -64,7 +68,8 @@ static PictureData *FromApe(DWORD channel) {
     }
 }
 
-static PictureData *FromMp4(const BASS_CHANNELINFO &info) {
+static PictureData *FromMp4(const BASS_CHANNELINFO &info)
+{
     Mp4Reader *reader = OpenMp4Reader(info.filename, (info.flags & kBassUnicode) != 0);
     const BYTE *bytes = nullptr;
     DWORD length = 0;
@@ -73,7 +78,8 @@ static PictureData *FromMp4(const BASS_CHANNELINFO &info) {
     return picture;
 }
 
-PictureData *ExtractEmbeddedPicture(DWORD channel) {
+PictureData *ExtractEmbeddedPicture(DWORD channel)
+{
     if (!BassApi.ChannelGetInfo || !BassApi.ChannelGetTags) return nullptr;
     BASS_CHANNELINFO info = {};
     BOOL haveInfo = BassApi.ChannelGetInfo(channel, &info);
@@ -83,7 +89,8 @@ PictureData *ExtractEmbeddedPicture(DWORD channel) {
     return haveInfo ? FromMp4(info) : nullptr;
 }
 
-void FreePictureData(PictureData *picture) {
+void FreePictureData(PictureData *picture)
+{
     if (!picture) return;
     if (picture->ownedStream && BassApi.StreamFree) BassApi.StreamFree(picture->ownedStream);
     HANDLE heap = GetProcessHeap();
@@ -91,8 +98,17 @@ void FreePictureData(PictureData *picture) {
     HeapFree(heap, 0, picture);
 }
 
-PictureKind GetPictureKind(const PictureData *picture) { return picture ? picture->kind : kPictureNone; }
+PictureKind GetPictureKind(const PictureData *picture)
+{
+    return picture ? picture->kind : kPictureNone;
+}
 
-const void *GetPictureBytes(const PictureData *picture) { return picture ? picture->data : nullptr; }
+const void *GetPictureBytes(const PictureData *picture)
+{
+    return picture ? picture->data : nullptr;
+}
 
-DWORD GetPictureLength(const PictureData *picture) { return picture ? picture->length : 0; }
+DWORD GetPictureLength(const PictureData *picture)
+{
+    return picture ? picture->length : 0;
+}

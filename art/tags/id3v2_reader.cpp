@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "common/byte_reader.h"
 #include "art/tags/tag_alloc.h"
+#include "common/byte_reader.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ enum TextEncoding : uint8_t { kLatin1 = 0, kUtf16 = 1, kUtf16BigEndian = 2, kUtf
 
 // The four bytes at offset as a syncsafe number; the top bits are not masked, as
 // writers that forget to make sizes syncsafe are read the same way.
-uint32_t Syncsafe(ByteRange bytes, size_t offset) {
+uint32_t Syncsafe(ByteRange bytes, size_t offset)
+{
     return (uint32_t(bytes.U8(offset)) << 21) | (uint32_t(bytes.U8(offset + 1)) << 14) |
            (uint32_t(bytes.U8(offset + 2)) << 7) | bytes.U8(offset + 3);
 }
@@ -36,22 +37,28 @@ bool ReadTagSize(ByteRange header, uint32_t *size)
     return true;
 }
 
-bool Bit(uint8_t flags, int bit) { return (flags >> bit) & 1; }
+bool Bit(uint8_t flags, int bit)
+{
+    return (flags >> bit) & 1;
+}
 
 // Bytes of the fields that the format flags add between a frame's header and its content.
-uint32_t ExtraFieldsLength(uint8_t formatFlags, uint16_t version) {
+uint32_t ExtraFieldsLength(uint8_t formatFlags, uint16_t version)
+{
     if (version == kId3v23) return 4 * Bit(formatFlags, 7) + Bit(formatFlags, 6) + Bit(formatFlags, 5);
     return Bit(formatFlags, 6) + Bit(formatFlags, 2) + 4 * Bit(formatFlags, 0);
 }
 
 // Length of the extended header at the start of body, by the tag's version.
-uint64_t ExtendedHeaderLength(ByteRange body, uint16_t version) {
+uint64_t ExtendedHeaderLength(ByteRange body, uint16_t version)
+{
     if (version == kId3v24) return Syncsafe(body, 0);
     if (version == kId3v23) return uint64_t(body.U32BE(0)) + 4;
     return body.U32BE(0);
 }
 
-bool StartsFrame(uint8_t firstIdByte) {
+bool StartsFrame(uint8_t firstIdByte)
+{
     return (firstIdByte >= '0' && firstIdByte <= '9') || (firstIdByte >= 'A' && firstIdByte <= 'Z');
 }
 
@@ -63,7 +70,8 @@ struct FrameCursor {
 
 // Reads the frame at the cursor into *frame and moves past it; false when the scan
 // ends there. A frame that does not fit in the region is dropped and ends the scan.
-bool NextFrame(FrameCursor *cursor, ID3v2Frame *frame) {
+bool NextFrame(FrameCursor *cursor, ID3v2Frame *frame)
+{
     const ByteRange &region = cursor->region;
     size_t at = cursor->position;
     if (at >= region.size || !StartsFrame(region.U8(at))) return false;
@@ -84,7 +92,8 @@ bool NextFrame(FrameCursor *cursor, ID3v2Frame *frame) {
 
 // Copies the whole tag, undoes whole-tag unsynchronisation and passes over the
 // extended header, leaving the frame region in the tag.
-bool ReadBody(ID3v2Tag *tag, ByteRange whole) {
+bool ReadBody(ID3v2Tag *tag, ByteRange whole)
+{
     tag->copy = static_cast<uint8_t *>(TagAlloc(whole.size));
     if (!tag->copy) return false;
     memcpy(tag->copy, whole.data, whole.size);
@@ -104,7 +113,8 @@ bool ReadBody(ID3v2Tag *tag, ByteRange whole) {
     return true;
 }
 
-bool BuildFrameTable(ID3v2Tag *tag) {
+bool BuildFrameTable(ID3v2Tag *tag)
+{
     ByteRange region{tag->region, tag->size};
     FrameCursor counter{region, tag->version, 0};
     ID3v2Frame scratch;
@@ -124,7 +134,8 @@ bool BuildFrameTable(ID3v2Tag *tag) {
 
 // Offset of the first 16-bit zero at or after from, counted in 16-bit units from
 // from, or the range's size when there is none.
-size_t FindWideNul(ByteRange bytes, size_t from) {
+size_t FindWideNul(ByteRange bytes, size_t from)
+{
     for (size_t i = from; i < bytes.size && bytes.size - i >= 2; i += 2)
         if (bytes.data[i] == 0 && bytes.data[i + 1] == 0) return i;
     return bytes.size;
@@ -132,7 +143,8 @@ size_t FindWideNul(ByteRange bytes, size_t from) {
 
 // Offset of the picture bytes in an "APIC" frame's content: past the encoding, the
 // MIME type, the picture type and the description. kNotFound when a string does not end.
-size_t PictureOffset(ByteRange content) {
+size_t PictureOffset(ByteRange content)
+{
     size_t mimeEnd = content.Find(1, 0);
     if (mimeEnd == content.size) return kNotFound;
     size_t description = mimeEnd + 2;
@@ -152,7 +164,8 @@ size_t PictureOffset(ByteRange content) {
     }
 }
 
-ApicPicture *CopyPicture(ByteRange bytes) {
+ApicPicture *CopyPicture(ByteRange bytes)
+{
     ApicPicture *picture = static_cast<ApicPicture *>(TagAlloc(sizeof(ApicPicture)));
     if (!picture) return nullptr;
     picture->bytes = static_cast<uint8_t *>(TagAlloc(bytes.size));
@@ -167,14 +180,16 @@ ApicPicture *CopyPicture(ByteRange bytes) {
 
 }  // namespace
 
-ID3v2Tag *ParseID3v2Tag(const uint8_t *source) {
+ID3v2Tag *ParseID3v2Tag(const uint8_t *source)
+{
     ByteRange header{source, kTagHeaderSize};
     uint32_t size = 0;
     if (!header.Equals(0, "ID3", 3) || !ReadTagSize(header, &size)) return nullptr;
     return ParseID3v2TagWithin(source, kTagHeaderSize + size);
 }
 
-ID3v2Tag *ParseID3v2TagWithin(const uint8_t *source, size_t available) {
+ID3v2Tag *ParseID3v2TagWithin(const uint8_t *source, size_t available)
+{
     ByteRange input{source, available};
     if (!input.Has(0, kTagHeaderSize) || !input.Equals(0, "ID3", 3)) return nullptr;
     uint16_t version = uint16_t(input.U8(3) << 8 | input.U8(4));
@@ -193,14 +208,16 @@ ID3v2Tag *ParseID3v2TagWithin(const uint8_t *source, size_t available) {
     return tag;
 }
 
-const ID3v2Frame *FindID3v2Frame(const ID3v2Tag *tag, const char *id, int32_t start) {
+const ID3v2Frame *FindID3v2Frame(const ID3v2Tag *tag, const char *id, int32_t start)
+{
     if (!tag || start < 0) return nullptr;
     for (int32_t i = start; i < tag->frameCount; ++i)
         if (memcmp(tag->frames[i]->id, id, sizeof tag->frames[i]->id) == 0) return tag->frames[i];
     return nullptr;
 }
 
-ApicPicture *DecodeApicFrame(const ID3v2Frame *frame) {
+ApicPicture *DecodeApicFrame(const ID3v2Frame *frame)
+{
     if (!frame || memcmp(frame->id, kApicId, sizeof frame->id) != 0) return nullptr;
     ByteRange content{frame->content, frame->contentLength};
     uint8_t *decoded = nullptr;
@@ -216,7 +233,8 @@ ApicPicture *DecodeApicFrame(const ID3v2Frame *frame) {
     return picture;
 }
 
-uint8_t *RemoveUnsynchronisation(const uint8_t *input, size_t n, size_t *decodedLength) {
+uint8_t *RemoveUnsynchronisation(const uint8_t *input, size_t n, size_t *decodedLength)
+{
     uint8_t *output = static_cast<uint8_t *>(TagAlloc(n));
     if (!output) return nullptr;
     size_t written = 0;
@@ -228,13 +246,15 @@ uint8_t *RemoveUnsynchronisation(const uint8_t *input, size_t n, size_t *decoded
     return output;
 }
 
-void FreeApicPicture(ApicPicture *picture) {
+void FreeApicPicture(ApicPicture *picture)
+{
     if (!picture) return;
     TagFree(picture->bytes);
     TagFree(picture);
 }
 
-void FreeID3v2Tag(ID3v2Tag *tag) {
+void FreeID3v2Tag(ID3v2Tag *tag)
+{
     if (!tag) return;
     for (int32_t i = 0; i < tag->frameCount; ++i) TagFree(tag->frames[i]);
     TagFree(tag->frames);

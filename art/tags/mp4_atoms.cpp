@@ -5,14 +5,17 @@ namespace {
 const size_t kAtomHeaderSize = 8;
 const size_t kCoverDataHeaderSize = 16;  // header, type indicator, locale
 
-constexpr uint32_t Fourcc(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+constexpr uint32_t Fourcc(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
+{
     return (uint32_t(a) << 24) | (uint32_t(b) << 16) | (uint32_t(c) << 8) | d;
 }
-constexpr uint32_t Fourcc(const char (&text)[5]) {
+constexpr uint32_t Fourcc(const char (&text)[5])
+{
     return Fourcc(uint8_t(text[0]), uint8_t(text[1]), uint8_t(text[2]), uint8_t(text[3]));
 }
 // The iTunes text item atoms: a copyright sign (0xA9) and three letters.
-constexpr uint32_t CopyrightFourcc(const char (&text)[4]) {
+constexpr uint32_t CopyrightFourcc(const char (&text)[4])
+{
     return Fourcc(0xA9, uint8_t(text[0]), uint8_t(text[1]), uint8_t(text[2]));
 }
 
@@ -37,7 +40,8 @@ const Container kContainers[] = {
 };
 
 // The offset at which a container's children begin, or 0 for an atom that is not looked into.
-size_t ChildrenOffset(uint32_t type) {
+size_t ChildrenOffset(uint32_t type)
+{
     for (const Container &container : kContainers)
         if (container.type == type) return container.childrenOffset;
     return 0;
@@ -45,7 +49,8 @@ size_t ChildrenOffset(uint32_t type) {
 
 }  // namespace
 
-void WalkAtoms(ByteRange level, uint32_t parentType, int depth, AtomWalk *walk) {
+void WalkAtoms(ByteRange level, uint32_t parentType, int depth, AtomWalk *walk)
+{
     size_t position = 0;
     while (level.Has(position, kAtomHeaderSize) && walk->atomCount < kMaxAtomCount) {
         ++walk->atomCount;
@@ -61,7 +66,8 @@ void WalkAtoms(ByteRange level, uint32_t parentType, int depth, AtomWalk *walk) 
     }
 }
 
-bool FindMp4Cover(ByteRange file, ByteRange *cover) {
+bool FindMp4Cover(ByteRange file, ByteRange *cover)
+{
     if (file.size < kAtomHeaderSize || file.U32BE(4) != kFtyp) return false;
     AtomWalk walk = {};
     WalkAtoms(file, kNoParent, 0, &walk);

@@ -12,7 +12,8 @@ struct Mp4Reader {
     DWORD coverLength;
 };
 
-static HANDLE OpenForReading(const void *fileName, BOOL unicode) {
+static HANDLE OpenForReading(const void *fileName, BOOL unicode)
+{
     if (unicode)
         return CreateFileW(static_cast<const wchar_t *>(fileName), GENERIC_READ, FILE_SHARE_READ, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -21,7 +22,8 @@ static HANDLE OpenForReading(const void *fileName, BOOL unicode) {
 }
 
 // A cover over the cap is not copied: the reader is then one without a cover.
-static void KeepCover(Mp4Reader *reader, ByteRange cover) {
+static void KeepCover(Mp4Reader *reader, ByteRange cover)
+{
     if (cover.size > kMaxPictureBytes) return;
     reader->cover = static_cast<BYTE *>(HeapAlloc(GetProcessHeap(), 0, cover.size));
     if (!reader->cover) return;
@@ -29,7 +31,8 @@ static void KeepCover(Mp4Reader *reader, ByteRange cover) {
     reader->coverLength = DWORD(cover.size);
 }
 
-Mp4Reader *OpenMp4Reader(const void *fileName, BOOL unicode) {
+Mp4Reader *OpenMp4Reader(const void *fileName, BOOL unicode)
+{
     if (!fileName) return nullptr;
     HANDLE file = OpenForReading(fileName, unicode);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
@@ -49,14 +52,16 @@ Mp4Reader *OpenMp4Reader(const void *fileName, BOOL unicode) {
     return reader;
 }
 
-BOOL GetMp4Cover(const Mp4Reader *reader, const BYTE **bytes, DWORD *length) {
+BOOL GetMp4Cover(const Mp4Reader *reader, const BYTE **bytes, DWORD *length)
+{
     if (!reader || !reader->cover) return FALSE;
     *bytes = reader->cover;
     *length = reader->coverLength;
     return TRUE;
 }
 
-void CloseMp4Reader(Mp4Reader *reader) {
+void CloseMp4Reader(Mp4Reader *reader)
+{
     if (!reader) return;
     UnmapWholeFile(&reader->file);
     if (reader->cover) HeapFree(GetProcessHeap(), 0, reader->cover);

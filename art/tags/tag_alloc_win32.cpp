@@ -1,9 +1,13 @@
-#include "art/tags/tag_alloc.h"
-
 #include <windows.h>
 
-void *TagAlloc(size_t size) { return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size); }
+#include "art/tags/tag_alloc.h"
 
-void TagFree(void *block) {
+void *TagAlloc(size_t size)
+{
+    return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size);
+}
+
+void TagFree(void *block)
+{
     if (block) HeapFree(GetProcessHeap(), 0, block);
 }

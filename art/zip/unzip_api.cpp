@@ -32,8 +32,8 @@ int UnzipFindNext(HARC archive, INDIVIDUALINFO *info)
     return UnzipApi.FindNext ? UnzipApi.FindNext(archive, info) : kUnzipNoMatch;
 }
 
-int UnzipExtractMem(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD bufferSize, time_t *time,
-                    LPWORD attributes, LPDWORD bytesWritten)
+int UnzipExtractMem(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD bufferSize, time_t *time, LPWORD attributes,
+                    LPDWORD bytesWritten)
 {
     if (!UnzipApi.ExtractMem) return kUnzipExtractMissing;
     return UnzipApi.ExtractMem(owner, commandLine, buffer, bufferSize, time, attributes, bytesWritten);

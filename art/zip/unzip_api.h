@@ -25,5 +25,5 @@ HARC UnzipOpenArchive(HWND owner, LPCSTR archivePath, DWORD mode);
 int UnzipCloseArchive(HARC archive);
 int UnzipFindFirst(HARC archive, LPCSTR wildName, INDIVIDUALINFO *info);
 int UnzipFindNext(HARC archive, INDIVIDUALINFO *info);
-int UnzipExtractMem(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD bufferSize, time_t *time,
-                    LPWORD attributes, LPDWORD bytesWritten);
+int UnzipExtractMem(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD bufferSize, time_t *time, LPWORD attributes,
+                    LPDWORD bytesWritten);

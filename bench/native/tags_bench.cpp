@@ -2,7 +2,6 @@
 // out of its tag against one copy of those bytes, and the MP4 walk over a large
 // file against the same walk over a small one (the media data is passed over).
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -17,22 +16,31 @@ typedef std::vector<uint8_t> Bytes;
 const size_t kApicPictureSize = 5 * 1024 * 1024;
 const size_t kCoverSize = 100 * 1024;
 
-void Append(Bytes *bytes, const Bytes &tail) { bytes->insert(bytes->end(), tail.begin(), tail.end()); }
+void Append(Bytes *bytes, const Bytes &tail)
+{
+    bytes->insert(bytes->end(), tail.begin(), tail.end());
+}
 
-Bytes Plain32(uint32_t n) { return {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)}; }
+Bytes Plain32(uint32_t n)
+{
+    return {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
+}
 
-Bytes Syncsafe32(uint32_t n) {
+Bytes Syncsafe32(uint32_t n)
+{
     return {uint8_t((n >> 21) & 0x7F), uint8_t((n >> 14) & 0x7F), uint8_t((n >> 7) & 0x7F), uint8_t(n & 0x7F)};
 }
 
-Bytes Pattern(size_t size) {
+Bytes Pattern(size_t size)
+{
     Bytes bytes(size);
     for (size_t i = 0; i < size; ++i) bytes[i] = uint8_t(i * 7 + 1);
     return bytes;
 }
 
 // An ID3v2.4 tag holding a title frame and one APIC frame with the picture.
-Bytes TagWithPicture(const Bytes &picture) {
+Bytes TagWithPicture(const Bytes &picture)
+{
     const char apicHead[] = "\0image/jpeg\0\3front";
     Bytes content(apicHead, apicHead + sizeof apicHead);
     Append(&content, picture);
@@ -47,7 +55,8 @@ Bytes TagWithPicture(const Bytes &picture) {
     return tag;
 }
 
-Bytes Atom(const char *type, const Bytes &payload) {
+Bytes Atom(const char *type, const Bytes &payload)
+{
     Bytes atom = Plain32(uint32_t(8 + payload.size()));
     atom.insert(atom.end(), type, type + 4);
     Append(&atom, payload);
@@ -56,7 +65,8 @@ Bytes Atom(const char *type, const Bytes &payload) {
 
 // An MP4 file of fileSize bytes: ftyp, then media data filling the file, then the
 // tags with the cover at the end.
-Bytes Mp4WithCoverAfterMedia(size_t fileSize) {
+Bytes Mp4WithCoverAfterMedia(size_t fileSize)
+{
     Bytes data = Plain32(14);
     Append(&data, Plain32(0));
     Append(&data, Pattern(kCoverSize));
@@ -73,7 +83,8 @@ Bytes Mp4WithCoverAfterMedia(size_t fileSize) {
     return file;
 }
 
-void ApicPictureFromTag(benchmark::State &state) {
+void ApicPictureFromTag(benchmark::State &state)
+{
     Bytes tag = TagWithPicture(Pattern(kApicPictureSize));
     for (auto _ : state) {
         ID3v2Tag *parsed = ParseID3v2Tag(tag.data());
@@ -87,7 +98,8 @@ void ApicPictureFromTag(benchmark::State &state) {
 }
 BENCHMARK(ApicPictureFromTag)->Unit(benchmark::kMillisecond);
 
-void MemcpyOfThePicture(benchmark::State &state) {
+void MemcpyOfThePicture(benchmark::State &state)
+{
     Bytes source = Pattern(kApicPictureSize);
     Bytes target(kApicPictureSize);
     for (auto _ : state) {
@@ -100,7 +112,8 @@ void MemcpyOfThePicture(benchmark::State &state) {
 BENCHMARK(MemcpyOfThePicture)->Unit(benchmark::kMillisecond);
 
 // The reader copies into blocks it has just allocated; this is one such copy.
-void CopyIntoNewBlock(benchmark::State &state) {
+void CopyIntoNewBlock(benchmark::State &state)
+{
     Bytes source = Pattern(kApicPictureSize);
     for (auto _ : state) {
         uint8_t *target = static_cast<uint8_t *>(calloc(1, kApicPictureSize));
@@ -112,7 +125,8 @@ void CopyIntoNewBlock(benchmark::State &state) {
 }
 BENCHMARK(CopyIntoNewBlock)->Unit(benchmark::kMillisecond);
 
-void Mp4CoverAfterMedia(benchmark::State &state) {
+void Mp4CoverAfterMedia(benchmark::State &state)
+{
     Bytes file = Mp4WithCoverAfterMedia(size_t(state.range(0)));
     for (auto _ : state) {
         ByteRange cover = {};

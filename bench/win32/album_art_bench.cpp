@@ -59,9 +59,9 @@ static bool MeasureResolve(const ResolveCase &c)
     std::wstring picture = folder + L"\\folder.jpg";
     if (!WritePaddedJpeg(picture, c.fileBytes) || !ShowFolderPicture(folder)) return false;
     std::vector<double> times = MicrosecondsPerRun(c.runs, {
-        [&] { ReadFileBytes(picture); },
-        [] { HostSendPluginEvent(kEventNewTrack, 0, nullptr); },
-    });
+                                                               [&] { ReadFileBytes(picture); },
+                                                               [] { HostSendPluginEvent(kEventNewTrack, 0, nullptr); },
+                                                           });
     HostPump(kBenchSettleMs);
     char label[80];
     snprintf(label, sizeof label, "baseline: CreateFileW + ReadFile, %s", c.label);

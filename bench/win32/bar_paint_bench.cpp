@@ -40,9 +40,9 @@ typedef HRESULT(WINAPI *DrawThemeParentBackgroundProc)(HWND, HDC, const RECT *);
 static DrawThemeParentBackgroundProc FindDrawThemeParentBackground()
 {
     HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
-    return uxtheme ? reinterpret_cast<DrawThemeParentBackgroundProc>(
-                         GetProcAddress(uxtheme, "DrawThemeParentBackground"))
-                   : nullptr;
+    return uxtheme
+               ? reinterpret_cast<DrawThemeParentBackgroundProc>(GetProcAddress(uxtheme, "DrawThemeParentBackground"))
+               : nullptr;
 }
 
 static void MeasurePaints(HWND bar, HWND blit)

@@ -1,10 +1,12 @@
 #include "host/bass/call_log.h"
+
 #include <cstring>
 #include <deque>
 
 static std::deque<std::string> lines;
 
-void AppendCall(const char *name, std::initializer_list<std::string> arguments) {
+void AppendCall(const char *name, std::initializer_list<std::string> arguments)
+{
     std::string line = name;
     line += '(';
     for (const std::string &argument : arguments) {
@@ -16,7 +18,8 @@ void AppendCall(const char *name, std::initializer_list<std::string> arguments) 
     if (lines.size() > kCallLogLines) lines.pop_front();
 }
 
-int CopyCallLog(char *buffer, int capacity) {
+int CopyCallLog(char *buffer, int capacity)
+{
     std::string text;
     for (const std::string &line : lines) text += line + '\n';
     if (buffer && capacity > 0) {
@@ -27,6 +30,7 @@ int CopyCallLog(char *buffer, int capacity) {
     return int(text.size());
 }
 
-void ClearCallLines() {
+void ClearCallLines()
+{
     lines.clear();
 }

@@ -8,14 +8,21 @@
 const size_t kCallLogLines = 512;
 
 // Text of one logged argument: integers in decimal, texts as they are given.
-inline std::string CallArgument(uint64_t value) { return std::to_string(value); }
-inline std::string CallArgument(const std::string &text) { return text; }
+inline std::string CallArgument(uint64_t value)
+{
+    return std::to_string(value);
+}
+inline std::string CallArgument(const std::string &text)
+{
+    return text;
+}
 
 // Appends the line "name(argument, argument, ...)".
 void AppendCall(const char *name, std::initializer_list<std::string> arguments);
 
 template <typename... Args>
-void LogCall(const char *name, const Args &...args) {
+void LogCall(const char *name, const Args &...args)
+{
     AppendCall(name, {CallArgument(args)...});
 }
 

@@ -1,5 +1,7 @@
 #include "host/bass/channel.h"
+
 #include <memory>
+
 #include "common/mapped_file.h"
 #include "host/bass/standin.h"
 #include "host/bass/tag_locator.h"
@@ -10,12 +12,14 @@ static std::vector<std::unique_ptr<Channel>> channels;
 // Handles are never reused, so that a freed handle stays unknown.
 static DWORD nextHandle = kFirstHandle;
 
-Channel::~Channel() {
+Channel::~Channel()
+{
     MappedFile mapped{bytes, size};
     UnmapWholeFile(&mapped);
 }
 
-static void ServeFlacPictures(Channel *channel, ByteRange file) {
+static void ServeFlacPictures(Channel *channel, ByteRange file)
+{
     std::vector<FlacPictureSpan> spans = LocateFlacPictures(file);
     const char *text = reinterpret_cast<const char *>(channel->bytes);
     for (const FlacPictureSpan &span : spans) {
@@ -25,24 +29,26 @@ static void ServeFlacPictures(Channel *channel, ByteRange file) {
     // The texts are complete before any record points into them.
     for (size_t i = 0; i < spans.size(); ++i) {
         const FlacPictureSpan &span = spans[i];
-        channel->flacPictures.push_back(TAG_FLAC_PICTURE{span.pictureType, channel->flacTexts[2 * i].c_str(),
-            channel->flacTexts[2 * i + 1].c_str(), span.width, span.height, span.depth, span.colors,
-            DWORD(span.dataLength), channel->bytes + span.dataOffset});
+        channel->flacPictures.push_back(TAG_FLAC_PICTURE{
+            span.pictureType, channel->flacTexts[2 * i].c_str(), channel->flacTexts[2 * i + 1].c_str(), span.width,
+            span.height, span.depth, span.colors, DWORD(span.dataLength), channel->bytes + span.dataOffset});
     }
 }
 
-static void ServeApeBinaries(Channel *channel, ByteRange file) {
+static void ServeApeBinaries(Channel *channel, ByteRange file)
+{
     for (const ApeBinarySpan &span : LocateApeBinaryItems(file))
         channel->apeBinaries.push_back(TAG_APE_BINARY{reinterpret_cast<const char *>(channel->bytes + span.keyOffset),
-            channel->bytes + span.valueOffset, DWORD(span.valueLength)});
+                                                      channel->bytes + span.valueOffset, DWORD(span.valueLength)});
 }
 
-DWORD OpenChannel(const void *file, DWORD flags, int *error) {
+DWORD OpenChannel(const void *file, DWORD flags, int *error)
+{
     bool wide = (flags & kBassUnicode) != 0;
     HANDLE handle = wide ? CreateFileW(static_cast<const wchar_t *>(file), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
                          : CreateFileA(static_cast<const char *>(file), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         *error = kErrorFileOpen;
         return 0;
@@ -71,13 +77,15 @@ DWORD OpenChannel(const void *file, DWORD flags, int *error) {
     return channels.back()->handle;
 }
 
-Channel *FindChannel(DWORD handle) {
+Channel *FindChannel(DWORD handle)
+{
     for (const std::unique_ptr<Channel> &channel : channels)
         if (channel->handle == handle) return channel.get();
     return nullptr;
 }
 
-bool CloseChannel(DWORD handle) {
+bool CloseChannel(DWORD handle)
+{
     for (size_t i = 0; i < channels.size(); ++i) {
         if (channels[i]->handle != handle) continue;
         channels.erase(channels.begin() + i);
@@ -86,9 +94,9 @@ bool CloseChannel(DWORD handle) {
     return false;
 }
 
-const char *ChannelTag(const Channel &channel, DWORD type) {
-    if (type == kBassTagId3v2)
-        return channel.id3v2Length ? reinterpret_cast<const char *>(channel.bytes) : nullptr;
+const char *ChannelTag(const Channel &channel, DWORD type)
+{
+    if (type == kBassTagId3v2) return channel.id3v2Length ? reinterpret_cast<const char *>(channel.bytes) : nullptr;
     if (type >= kBassTagFlacPicture && type - kBassTagFlacPicture < channel.flacPictures.size())
         return reinterpret_cast<const char *>(&channel.flacPictures[type - kBassTagFlacPicture]);
     if (type >= kBassTagApeBinary && type - kBassTagApeBinary < channel.apeBinaries.size())

@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 #include <vector>
+
 #include "host/bass/playback_clock.h"
 #include "interface/bass_interface.h"
 

@@ -1,4 +1,5 @@
 #include "host/bass/playback_clock.h"
+
 #include "host/bass/standin.h"
 
 static const QWORD kMillisecondsPerSecond = 1000;
@@ -9,33 +10,39 @@ static DWORD manualNow;
 static DWORD tickOffset;
 static bool positionsFail;
 
-static DWORD Now() {
+static DWORD Now()
+{
     return manualTime ? manualNow : GetTickCount() + tickOffset;
 }
 
-QWORD ClockPosition(const PlaybackClock &clock, QWORD length) {
+QWORD ClockPosition(const PlaybackClock &clock, QWORD length)
+{
     QWORD position = clock.position;
     if (clock.playing) position += QWORD(DWORD(Now() - clock.mark)) * kStandInBytesPerSecond / kMillisecondsPerSecond;
     return position < length ? position : length;
 }
 
-void ClockPlay(PlaybackClock *clock) {
+void ClockPlay(PlaybackClock *clock)
+{
     if (clock->playing) return;
     clock->mark = Now();
     clock->playing = true;
 }
 
-void ClockPause(PlaybackClock *clock, QWORD length) {
+void ClockPause(PlaybackClock *clock, QWORD length)
+{
     clock->position = ClockPosition(*clock, length);
     clock->playing = false;
 }
 
-void ClockSeek(PlaybackClock *clock, QWORD position) {
+void ClockSeek(PlaybackClock *clock, QWORD position)
+{
     clock->position = position;
     clock->mark = Now();
 }
 
-void UseManualTime(bool manual) {
+void UseManualTime(bool manual)
+{
     if (manual == manualTime) return;
     DWORD now = Now();
     manualTime = manual;
@@ -45,14 +52,17 @@ void UseManualTime(bool manual) {
         tickOffset = now - GetTickCount();
 }
 
-void AdvanceManualTime(DWORD milliseconds) {
+void AdvanceManualTime(DWORD milliseconds)
+{
     manualNow += milliseconds;
 }
 
-void SetPositionsFail(bool fail) {
+void SetPositionsFail(bool fail)
+{
     positionsFail = fail;
 }
 
-bool PositionsFail() {
+bool PositionsFail()
+{
     return positionsFail;
 }

@@ -31,7 +31,8 @@ const size_t kU32Size = 4;
 const size_t kPictureDimensionsSize = 4 * kU32Size;
 
 // Reads a 32-bit big-endian count and the count bytes after it, at *at within block.
-bool ReadCountedBytes(ByteRange block, size_t *at, size_t *offset, size_t *length) {
+bool ReadCountedBytes(ByteRange block, size_t *at, size_t *offset, size_t *length)
+{
     if (!block.Has(*at, kU32Size)) return false;
     size_t count = block.U32BE(*at);
     size_t start = *at + kU32Size;
@@ -43,13 +44,13 @@ bool ReadCountedBytes(ByteRange block, size_t *at, size_t *offset, size_t *lengt
 }
 
 // Splits one PICTURE block's body; base is the body's offset in the file.
-bool ReadFlacPicture(ByteRange body, size_t base, FlacPictureSpan *picture) {
+bool ReadFlacPicture(ByteRange body, size_t base, FlacPictureSpan *picture)
+{
     if (!body.Has(0, kU32Size)) return false;
     picture->pictureType = body.U32BE(0);
     size_t at = kU32Size;
     if (!ReadCountedBytes(body, &at, &picture->mimeOffset, &picture->mimeLength)) return false;
-    if (!ReadCountedBytes(body, &at, &picture->descriptionOffset, &picture->descriptionLength))
-        return false;
+    if (!ReadCountedBytes(body, &at, &picture->descriptionOffset, &picture->descriptionLength)) return false;
     if (!body.Has(at, kPictureDimensionsSize)) return false;
     picture->width = body.U32BE(at);
     picture->height = body.U32BE(at + kU32Size);
@@ -64,7 +65,8 @@ bool ReadFlacPicture(ByteRange body, size_t base, FlacPictureSpan *picture) {
 }
 
 // Offset of the APEv2 footer: at the file's end, or just before an ID3v1 tag; size when none.
-size_t FindApeFooter(ByteRange file) {
+size_t FindApeFooter(ByteRange file)
+{
     if (file.size >= kApeFooterSize && file.Equals(file.size - kApeFooterSize, "APETAGEX", 8))
         return file.size - kApeFooterSize;
     if (file.size >= kId3v1Size + kApeFooterSize && file.Equals(file.size - kId3v1Size, "TAG", 3) &&
@@ -75,7 +77,8 @@ size_t FindApeFooter(ByteRange file) {
 
 }  // namespace
 
-size_t LocateId3v2Tag(ByteRange file) {
+size_t LocateId3v2Tag(ByteRange file)
+{
     if (!file.Equals(0, "ID3", 3)) return 0;
     uint8_t version = file.U8(3);
     if (version < kId3v2LowestVersion || version > kId3v2HighestVersion) return 0;
@@ -89,7 +92,8 @@ size_t LocateId3v2Tag(ByteRange file) {
     return file.Has(0, length) ? length : 0;
 }
 
-std::vector<FlacPictureSpan> LocateFlacPictures(ByteRange file) {
+std::vector<FlacPictureSpan> LocateFlacPictures(ByteRange file)
+{
     // Some taggers put an ID3v2 tag in front of the "fLaC" marker.
     size_t offset = LocateId3v2Tag(file);
     if (!file.Equals(offset, "fLaC", kFlacMarkerSize)) return {};
@@ -112,7 +116,8 @@ std::vector<FlacPictureSpan> LocateFlacPictures(ByteRange file) {
     return {};
 }
 
-std::vector<ApeBinarySpan> LocateApeBinaryItems(ByteRange file) {
+std::vector<ApeBinarySpan> LocateApeBinaryItems(ByteRange file)
+{
     size_t footer = FindApeFooter(file);
     if (footer == file.size) return {};
     size_t tagEnd = footer + kApeFooterSize;

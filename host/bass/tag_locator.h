@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
 #include "common/byte_reader.h"
 
 // One FLAC PICTURE metadata block; offsets are from the file's start.

@@ -5,7 +5,8 @@
 
 static const char kBlanks[] = " \t";
 
-bool ParseExtractCommand(const char *commandLine, std::string *archive, std::string *entry) {
+bool ParseExtractCommand(const char *commandLine, std::string *archive, std::string *entry)
+{
     if (!commandLine) return false;
     std::vector<std::string> names;
     const char *p = commandLine;

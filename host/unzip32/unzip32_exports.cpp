@@ -4,10 +4,10 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "interface/unzip_interface.h"
 #include "host/unzip32/archive_file.h"
 #include "host/unzip32/extract_command.h"
 #include "host/unzip32/wildcard.h"
+#include "interface/unzip_interface.h"
 
 // The stand-in's own failure codes; only 0 (success) and -1 (no match) are shared with other archivers.
 enum UnzipResult : int {
@@ -22,36 +22,46 @@ enum UnzipResult : int {
     kUnzipCrcMismatch = 0x8008,
 };
 
-static const UnzipResult kExtractResults[] = {kUnzipSuccess, kUnzipDamaged, kUnzipUnsupported,
-                                              kUnzipBufferTooSmall, kUnzipCrcMismatch};
+static const UnzipResult kExtractResults[] = {kUnzipSuccess, kUnzipDamaged, kUnzipUnsupported, kUnzipBufferTooSmall,
+                                              kUnzipCrcMismatch};
 static const WORD kDosAttributeBits = 0x3F;
 static const DWORD kPerMille = 1000;
 static const WORD kMaxRatio = 0xFFFF;
 
 // The MS-DOS attributes that every writer keeps in the low byte of the external attributes.
-static WORD DosAttributes(const ZipEntry &entry) {
+static WORD DosAttributes(const ZipEntry &entry)
+{
     return WORD(entry.externalAttributes & kDosAttributeBits);
 }
 
-static void AttributeText(WORD attributes, char *text) {
+static void AttributeText(WORD attributes, char *text)
+{
     const struct {
         WORD bit;
         char letter;
-    } letters[] = {{FILE_ATTRIBUTE_READONLY, 'r'}, {FILE_ATTRIBUTE_HIDDEN, 'h'}, {FILE_ATTRIBUTE_SYSTEM, 's'},
-                   {FILE_ATTRIBUTE_DIRECTORY, 'd'}, {FILE_ATTRIBUTE_ARCHIVE, 'a'}};
+    } letters[] = {{FILE_ATTRIBUTE_READONLY, 'r'},
+                   {FILE_ATTRIBUTE_HIDDEN, 'h'},
+                   {FILE_ATTRIBUTE_SYSTEM, 's'},
+                   {FILE_ATTRIBUTE_DIRECTORY, 'd'},
+                   {FILE_ATTRIBUTE_ARCHIVE, 'a'}};
     for (const auto &letter : letters) *text++ = (attributes & letter.bit) ? letter.letter : '-';
     *text = '\0';
 }
 
-static const char *MethodText(uint16_t method) {
+static const char *MethodText(uint16_t method)
+{
     switch (method) {
-    case kZipStored: return "stored";
-    case kZipDeflated: return "deflate";
-    default: return "unknown";
+    case kZipStored:
+        return "stored";
+    case kZipDeflated:
+        return "deflate";
+    default:
+        return "unknown";
     }
 }
 
-static void DescribeEntry(const ZipEntry &entry, const std::string &name, INDIVIDUALINFO *info) {
+static void DescribeEntry(const ZipEntry &entry, const std::string &name, INDIVIDUALINFO *info)
+{
     memset(info, 0, sizeof *info);
     info->originalSize = entry.originalSize;
     info->compressedSize = entry.compressedSize;
@@ -68,7 +78,8 @@ static void DescribeEntry(const ZipEntry &entry, const std::string &name, INDIVI
 }
 
 // The next entry of the search under way whose name matches its pattern.
-static int FindNextMatch(OpenArchive *archive, INDIVIDUALINFO *info) {
+static int FindNextMatch(OpenArchive *archive, INDIVIDUALINFO *info)
+{
     while (archive->nextEntry < archive->entries.size()) {
         size_t i = archive->nextEntry++;
         if (!MatchesWildcard(archive->pattern.c_str(), archive->names[i].c_str())) continue;
@@ -78,7 +89,8 @@ static int FindNextMatch(OpenArchive *archive, INDIVIDUALINFO *info) {
     return kUnzipNoMatch;
 }
 
-static time_t EntryTime(const ZipEntry &entry) {
+static time_t EntryTime(const ZipEntry &entry)
+{
     struct tm local = {};
     local.tm_year = 80 + (entry.date >> 9);
     local.tm_mon = ((entry.date >> 5) & 0x0F) - 1;
@@ -91,14 +103,16 @@ static time_t EntryTime(const ZipEntry &entry) {
 }
 
 // The first entry whose name equals entryName, ignoring case as the patterns do.
-static const ZipEntry *NamedEntry(const OpenArchive &archive, const std::string &entryName) {
+static const ZipEntry *NamedEntry(const OpenArchive &archive, const std::string &entryName)
+{
     for (size_t i = 0; i < archive.entries.size(); ++i)
         if (_stricmp(archive.names[i].c_str(), entryName.c_str()) == 0) return &archive.entries[i];
     return nullptr;
 }
 
 static int ExtractNamed(const OpenArchive &archive, const std::string &entryName, LPBYTE buffer, DWORD bufferSize,
-                        time_t *time, LPWORD attributes, LPDWORD bytesWritten) {
+                        time_t *time, LPWORD attributes, LPDWORD bytesWritten)
+{
     const ZipEntry *entry = NamedEntry(archive, entryName);
     if (!entry) return kUnzipNoEntry;
     size_t written = 0;
@@ -113,16 +127,19 @@ static int ExtractNamed(const OpenArchive &archive, const std::string &entryName
 extern "C" {
 
 // The window and the mode are the caller's business: the stand-in shows nothing.
-HARC WINAPI UnZipOpenArchive(HWND, LPCSTR archivePath, DWORD) {
+HARC WINAPI UnZipOpenArchive(HWND, LPCSTR archivePath, DWORD)
+{
     return archivePath ? OpenArchiveFile(archivePath) : nullptr;
 }
 
-int WINAPI UnZipCloseArchive(HARC archive) {
+int WINAPI UnZipCloseArchive(HARC archive)
+{
     return CloseArchiveFile(archive) ? kUnzipSuccess : kUnzipBadHandle;
 }
 
 // An empty or missing pattern lists every entry.
-int WINAPI UnZipFindFirst(HARC handle, LPCSTR wildName, INDIVIDUALINFO *info) {
+int WINAPI UnZipFindFirst(HARC handle, LPCSTR wildName, INDIVIDUALINFO *info)
+{
     OpenArchive *archive = FindOpenArchive(handle);
     if (!archive) return kUnzipNoMatch;
     archive->pattern = wildName && *wildName ? wildName : "*";
@@ -130,13 +147,15 @@ int WINAPI UnZipFindFirst(HARC handle, LPCSTR wildName, INDIVIDUALINFO *info) {
     return FindNextMatch(archive, info);
 }
 
-int WINAPI UnZipFindNext(HARC handle, INDIVIDUALINFO *info) {
+int WINAPI UnZipFindNext(HARC handle, INDIVIDUALINFO *info)
+{
     OpenArchive *archive = FindOpenArchive(handle);
     return archive ? FindNextMatch(archive, info) : kUnzipNoMatch;
 }
 
-int WINAPI UnZipExtractMem(HWND, LPCSTR commandLine, LPBYTE buffer, DWORD bufferSize, time_t *time,
-                           LPWORD attributes, LPDWORD bytesWritten) {
+int WINAPI UnZipExtractMem(HWND, LPCSTR commandLine, LPBYTE buffer, DWORD bufferSize, time_t *time, LPWORD attributes,
+                           LPDWORD bytesWritten)
+{
     if (bytesWritten) *bytesWritten = 0;
     std::string archivePath, entryName;
     if (!ParseExtractCommand(commandLine, &archivePath, &entryName)) return kUnzipBadCommand;

@@ -17,7 +17,8 @@ static const uint16_t kUtf8Flag = 0x0800;
 static const uint32_t kZip64Marker = 0xFFFFFFFF;
 
 // The end record lies in the last 22 bytes, or before a comment of at most 64 KiB.
-static bool FindEndRecord(ByteRange archive, size_t *offset) {
+static bool FindEndRecord(ByteRange archive, size_t *offset)
+{
     if (archive.size < kEndRecordSize) return false;
     size_t last = archive.size - kEndRecordSize;
     size_t first = last > kMaxCommentLength ? last - kMaxCommentLength : 0;
@@ -31,7 +32,8 @@ static bool FindEndRecord(ByteRange archive, size_t *offset) {
 }
 
 // One central-directory record at *at, which moves past it; false when it does not fit.
-static bool ReadDirectoryRecord(ByteRange directory, size_t *at, ZipEntry *entry) {
+static bool ReadDirectoryRecord(ByteRange directory, size_t *at, ZipEntry *entry)
+{
     size_t p = *at;
     if (!directory.Has(p, kDirectoryRecordSize) || directory.U32LE(p) != kDirectorySignature) return false;
     size_t nameLength = directory.U16LE(p + 28);
@@ -53,7 +55,8 @@ static bool ReadDirectoryRecord(ByteRange directory, size_t *at, ZipEntry *entry
     return true;
 }
 
-bool ReadZipDirectory(ByteRange archive, std::vector<ZipEntry> *entries) {
+bool ReadZipDirectory(ByteRange archive, std::vector<ZipEntry> *entries)
+{
     entries->clear();
     size_t end = 0;
     if (!FindEndRecord(archive, &end)) return false;
@@ -76,7 +79,8 @@ bool ReadZipDirectory(ByteRange archive, std::vector<ZipEntry> *entries) {
 }
 
 // The entry's stored bytes, after its local header with that header's own name and extra lengths.
-static bool EntryData(ByteRange archive, const ZipEntry &entry, ByteRange *data) {
+static bool EntryData(ByteRange archive, const ZipEntry &entry, ByteRange *data)
+{
     size_t header = entry.localHeaderOffset;
     if (!archive.Has(header, kLocalHeaderSize) || archive.U32LE(header) != kLocalSignature) return false;
     size_t start = header + kLocalHeaderSize + archive.U16LE(header + 26) + archive.U16LE(header + 28);
@@ -86,7 +90,8 @@ static bool EntryData(ByteRange archive, const ZipEntry &entry, ByteRange *data)
 }
 
 // True when data is one complete raw deflate stream of exactly count bytes.
-static bool Inflate(ByteRange data, uint8_t *out, size_t count) {
+static bool Inflate(ByteRange data, uint8_t *out, size_t count)
+{
     // zlib refuses a null output even when nothing is to be written.
     uint8_t spare = 0;
     z_stream stream = {};
@@ -101,12 +106,14 @@ static bool Inflate(ByteRange data, uint8_t *out, size_t count) {
     return complete;
 }
 
-static uint32_t Crc(const uint8_t *bytes, size_t count) {
+static uint32_t Crc(const uint8_t *bytes, size_t count)
+{
     return uint32_t(crc32(crc32(0L, Z_NULL, 0), bytes, uInt(count)));
 }
 
 ZipExtractResult ExtractZipEntry(ByteRange archive, const ZipEntry &entry, uint8_t *buffer, size_t capacity,
-                                 size_t *written) {
+                                 size_t *written)
+{
     *written = 0;
     if (entry.flags & kEncryptedFlag) return kZipUnsupported;
     if (entry.method != kZipStored && entry.method != kZipDeflated) return kZipUnsupported;

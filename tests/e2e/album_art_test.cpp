@@ -16,7 +16,7 @@ struct Picture {
 };
 
 const Picture kAllPictures[] = {
-    {L"folder.jpg", kRed}, {L"cover.jpg", kGreen}, {L"a.jpg", kBlue},
+    {L"folder.jpg", kRed},    {L"cover.jpg", kGreen},   {L"a.jpg", kBlue},
     {L"folder.png", kYellow}, {L"cover.png", kMagenta}, {L"b.png", kCyan},
 };
 
@@ -52,8 +52,12 @@ TEST_F(AlbumArt, BestPresentNameWins)
         std::initializer_list<Picture> present;
         COLORREF shown;
     } cases[] = {
-        {"all six", {kAllPictures[0], kAllPictures[1], kAllPictures[2], kAllPictures[3], kAllPictures[4], kAllPictures[5]}, kRed},
-        {"no folder.jpg", {kAllPictures[1], kAllPictures[2], kAllPictures[3], kAllPictures[4], kAllPictures[5]}, kGreen},
+        {"all six",
+         {kAllPictures[0], kAllPictures[1], kAllPictures[2], kAllPictures[3], kAllPictures[4], kAllPictures[5]},
+         kRed},
+        {"no folder.jpg",
+         {kAllPictures[1], kAllPictures[2], kAllPictures[3], kAllPictures[4], kAllPictures[5]},
+         kGreen},
         {"first *.jpg", {kAllPictures[2], kAllPictures[3], kAllPictures[4], kAllPictures[5]}, kBlue},
         {"only png", {kAllPictures[3], kAllPictures[4], kAllPictures[5]}, kYellow},
         {"cover.png", {kAllPictures[4], kAllPictures[5]}, kMagenta},

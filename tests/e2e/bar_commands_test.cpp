@@ -11,7 +11,10 @@ void Command(UINT id)
     PumpUntilIdle();
 }
 
-UINT BandHeight() { return ReadBand(RBBIM_CHILDSIZE).cyMinChild; }
+UINT BandHeight()
+{
+    return ReadBand(RBBIM_CHILDSIZE).cyMinChild;
+}
 
 class BarCommands : public PluginCase {
 protected:

@@ -1,6 +1,5 @@
 // The mouse on the bar's own surface.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
@@ -37,7 +36,8 @@ struct Spy {
         watched = message;
         swallow = swallowIt;
         seen.clear();
-        previous.push_back({window, reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, LONG_PTR(Proc)))});
+        previous.push_back(
+            {window, reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, LONG_PTR(Proc)))});
     }
     static void Off()
     {
@@ -75,7 +75,10 @@ protected:
     HWND bar_ = nullptr;
 };
 
-UINT BandHeight() { return ReadBand(RBBIM_CHILDSIZE).cyMinChild; }
+UINT BandHeight()
+{
+    return ReadBand(RBBIM_CHILDSIZE).cyMinChild;
+}
 
 TEST_F(BarMouse, CtrlWheelOverTheTextRowsResizesTheBand)
 {

@@ -1,6 +1,5 @@
 // The bar in its band: children, layout, settings file and painting.
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "bar/bar_layout.h"
@@ -79,8 +78,8 @@ std::string SettingsFileText()
     if (bytes.compare(0, 2, "\xFF\xFE") != 0) return bytes;
     std::wstring wide(reinterpret_cast<const wchar_t *>(bytes.data() + 2), (bytes.size() - 2) / 2);
     std::string text(wide.size() * 3, '\0');
-    text.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), &text[0], int(text.size()), nullptr,
-                                    nullptr));
+    text.resize(
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), &text[0], int(text.size()), nullptr, nullptr));
     return text;
 }
 
@@ -109,10 +108,22 @@ TEST_F(BarSettings, FirstEndWritesTheDefaults)
     ASSERT_TRUE(LoadPlugin());
     UnloadPlugin();
     std::vector<std::string> expected = {
-        "font/name=",         "font/size=9",           "font/bold=0",          "font/italic=0",
-        "setting/bandheight=100", "setting/seekrev=1",  "setting/albumart=1",   "setting/albumartapic=1",
-        "setting/albumartarchive=1", "setting/volume=1", "setting/seek=1",      "setting/volumetextwidth=100",
-        "setting/seektextwidth=100", "setting/volumebarwidth=-1", "setting/seekbarwidth=-1", "setting/minibar=0",
+        "font/name=",
+        "font/size=9",
+        "font/bold=0",
+        "font/italic=0",
+        "setting/bandheight=100",
+        "setting/seekrev=1",
+        "setting/albumart=1",
+        "setting/albumartapic=1",
+        "setting/albumartarchive=1",
+        "setting/volume=1",
+        "setting/seek=1",
+        "setting/volumetextwidth=100",
+        "setting/seektextwidth=100",
+        "setting/volumebarwidth=-1",
+        "setting/seekbarwidth=-1",
+        "setting/minibar=0",
     };
     EXPECT_EQ(SettingsLines(), expected);
     EXPECT_EQ(ReadSetting(L"setting", L"volumebarwidth", 0), -1);
@@ -124,8 +135,9 @@ TEST_F(BarSettings, FirstEndWritesTheDefaults)
 
 TEST_F(BarSettings, PreparedFileIsHonoured)
 {
-    WriteSettings("[font]\r\nname=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\r\n"
-                  "[setting]\r\nbandheight=80\r\nvolume=0\r\ndebug=1\r\n");
+    WriteSettings(
+        "[font]\r\nname=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\r\n"
+        "[setting]\r\nbandheight=80\r\nvolume=0\r\ndebug=1\r\n");
     ASSERT_TRUE(LoadPlugin());
     REBARBANDINFOW band = ReadBand(RBBIM_CHILDSIZE);
     EXPECT_EQ(band.cxMinChild, 80u);

@@ -1,8 +1,7 @@
 // Embedded album art of files made by real writers, as the host's user sees it:
 // the picture's colour in the view and, with debug on, the label of its source.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "tests/e2e/e2e_support.h"
 

@@ -5,7 +5,10 @@
 
 namespace {
 
-LRESULT VolumeBarPos() { return SendMessageW(BarTrackbar(1), TBM_GETPOS, 0, 0); }
+LRESULT VolumeBarPos()
+{
+    return SendMessageW(BarTrackbar(1), TBM_GETPOS, 0, 0);
+}
 
 class HostVolumeHook : public PluginCase {};
 
@@ -94,7 +97,8 @@ TEST_F(HostFontHook, WithoutAConfiguredFontTheBarFollowsTheHost)
     SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof iconTitle, &iconTitle, 0);
     HFONT system = CreateFontIndirectW(&iconTitle);
     ASSERT_GT(ExtentIn(wide_, kTitle) - ExtentIn(system, kTitle), 4 * kExtentSlack) << "the fonts tell apart";
-    EXPECT_NEAR(TextRowEnd(bar) - 110, ExtentIn(system, kTitle), kExtentSlack) << "back to the system: the icon-title font";
+    EXPECT_NEAR(TextRowEnd(bar) - 110, ExtentIn(system, kTitle), kExtentSlack)
+        << "back to the system: the icon-title font";
     DeleteObject(system);
     LOGFONTW still;
     EXPECT_NE(GetObjectW(wide_, sizeof still, &still), 0) << "a borrowed host font is never deleted";

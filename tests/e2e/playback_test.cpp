@@ -20,8 +20,14 @@ std::wstring FolderWithPicture(const wchar_t *name)
     return WriteTrackFile(folder + L"\\track.mp3");
 }
 
-LRESULT SeekBarPos() { return SendMessageW(BarTrackbar(0), TBM_GETPOS, 0, 0); }
-void Tick() { SendMessageW(HostMainWindow(), WM_TIMER, 200, 0); }
+LRESULT SeekBarPos()
+{
+    return SendMessageW(BarTrackbar(0), TBM_GETPOS, 0, 0);
+}
+void Tick()
+{
+    SendMessageW(HostMainWindow(), WM_TIMER, 200, 0);
+}
 
 class Playback : public PluginCase {
 protected:

@@ -1,6 +1,7 @@
 // The DLL's export and events as the host drives them.
-#include <gtest/gtest.h>
 #include <string.h>
+
+#include <gtest/gtest.h>
 
 #include "tests/e2e/e2e_support.h"
 

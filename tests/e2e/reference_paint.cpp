@@ -1,5 +1,6 @@
 #include "tests/e2e/reference_paint.h"
 
+#include <windows.h>
 #include <commctrl.h>
 #include <gdiplus.h>
 

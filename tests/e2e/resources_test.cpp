@@ -1,6 +1,5 @@
 // The version and menu resources as Windows reads them back from the DLL.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -25,8 +24,8 @@ TEST(Resources, VersionInformation)
     EXPECT_EQ(fixed->dwProductVersionLS, 0u);
 
     WORD *translation = nullptr;
-    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation),
-                               &length));
+    ASSERT_TRUE(
+        VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation), &length));
     EXPECT_EQ(translation[0], 0x0411);
     EXPECT_EQ(translation[1], 932);
 

@@ -3,7 +3,6 @@
 // thumb seeks the channel, the wheel reaches the host's own controls, and the
 // volume bar's wedge-shaped channel.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -66,8 +65,14 @@ RECT TrackbarRect(HWND trackbar, UINT message)
     return r;
 }
 
-LRESULT Position(HWND trackbar) { return SendMessageW(trackbar, TBM_GETPOS, 0, 0); }
-void Tick() { SendMessageW(HostMainWindow(), WM_TIMER, 200, 0); }
+LRESULT Position(HWND trackbar)
+{
+    return SendMessageW(trackbar, TBM_GETPOS, 0, 0);
+}
+void Tick()
+{
+    SendMessageW(HostMainWindow(), WM_TIMER, 200, 0);
+}
 
 // The pointer stands at screen and the thread has taken every message it caused.
 void WaitForPointerAt(POINT screen)
@@ -75,7 +80,8 @@ void WaitForPointerAt(POINT screen)
     EXPECT_TRUE(PumpUntil([&] {
         POINT at;
         return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y && QueueIdle();
-    })) << "the pointer reaches " << screen.x << ", " << screen.y;
+    })) << "the pointer reaches "
+        << screen.x << ", " << screen.y;
 }
 
 // Real input: the pointer placed with absolute coordinates (relative moves are
@@ -135,8 +141,14 @@ void Press(HWND trackbar, int x)
     WaitForPointerAt(p);
     ButtonInput(MOUSEEVENTF_LEFTDOWN);
 }
-void MoveTo(HWND trackbar, int x) { MoveInput(OnTrackbar(trackbar, x)); }
-void Release(DWORD button = MOUSEEVENTF_LEFTUP) { ButtonInput(button); }
+void MoveTo(HWND trackbar, int x)
+{
+    MoveInput(OnTrackbar(trackbar, x));
+}
+void Release(DWORD button = MOUSEEVENTF_LEFTUP)
+{
+    ButtonInput(button);
+}
 
 int ThumbCentre(HWND trackbar)
 {

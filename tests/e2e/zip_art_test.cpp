@@ -1,7 +1,6 @@
 // Album art from the zip archive that holds the track, read through the
 // unzip32.dll stand-in, as the view shows it on screen.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -72,22 +71,22 @@ std::string StoredZip(const std::vector<Entry> &entries)
     std::string archive, directory;
     for (const Entry &entry : entries) {
         std::string fields;
-        Put16(&fields, 20);                                  // version needed
-        Put16(&fields, 0);                                   // flags
-        Put16(&fields, 0);                                   // stored
-        Put32(&fields, 0x00210000);                          // 1980-01-01 00:00
+        Put16(&fields, 20);          // version needed
+        Put16(&fields, 0);           // flags
+        Put16(&fields, 0);           // stored
+        Put32(&fields, 0x00210000);  // 1980-01-01 00:00
         Put32(&fields, Crc32(entry.bytes) ^ (entry.badCrc ? 1 : 0));
-        Put32(&fields, uint32_t(entry.bytes.size()));        // compressed
-        Put32(&fields, uint32_t(entry.bytes.size()));        // original
+        Put32(&fields, uint32_t(entry.bytes.size()));  // compressed
+        Put32(&fields, uint32_t(entry.bytes.size()));  // original
         Put16(&fields, uint32_t(entry.name.size()));
-        Put16(&fields, 0);                                   // extra field
+        Put16(&fields, 0);  // extra field
         Put32(&directory, 0x02014b50);
-        Put16(&directory, 20);                               // made by MS-DOS
+        Put16(&directory, 20);  // made by MS-DOS
         directory += fields;
-        Put16(&directory, 0);                                // comment
-        Put16(&directory, 0);                                // disk
-        Put16(&directory, 0);                                // internal attributes
-        Put32(&directory, 0);                                // external attributes
+        Put16(&directory, 0);  // comment
+        Put16(&directory, 0);  // disk
+        Put16(&directory, 0);  // internal attributes
+        Put32(&directory, 0);  // external attributes
         Put32(&directory, uint32_t(archive.size()));
         directory += entry.name;
         Put32(&archive, 0x04034b50);
@@ -96,12 +95,12 @@ std::string StoredZip(const std::vector<Entry> &entries)
     uint32_t directoryOffset = uint32_t(archive.size());
     archive += directory;
     Put32(&archive, 0x06054b50);
-    Put32(&archive, 0);                                      // disks
+    Put32(&archive, 0);  // disks
     Put16(&archive, uint32_t(entries.size()));
     Put16(&archive, uint32_t(entries.size()));
     Put32(&archive, uint32_t(directory.size()));
     Put32(&archive, directoryOffset);
-    Put16(&archive, 0);                                      // comment
+    Put16(&archive, 0);  // comment
     return archive;
 }
 
@@ -151,27 +150,43 @@ TEST_F(ZipArt, FirstEnabledNameWithARootEntryWins)
         std::vector<Entry> entries;
         COLORREF shown;
     } cases[] = {
-        {"root cover.jpg after disc1/cover.jpg", "",
-         {Picture("disc1/cover.jpg", kRed), Picture("cover.jpg", kGreen)}, kGreen},
-        {"root cover.jpg before disc1/cover.jpg", "",
-         {Picture("cover.jpg", kGreen), Picture("disc1/cover.jpg", kRed)}, kGreen},
-        {"folder.jpg only in a sub-folder", "",
-         {Picture("art/folder.jpg", kRed), Picture("cover.jpg", kGreen)}, kGreen},
-        {"folder.jpg before cover.jpg whatever the listing", "",
-         {Picture("cover.jpg", kGreen), Picture("folder.jpg", kRed)}, kRed},
-        {"*.jpg skips a name with a double quote", "albumartarchiveflag=1\r\n",
-         {Picture("a\"b.jpg", kRed), Picture("z.jpg", kGreen)}, kGreen},
-        {"*.jpg skips a sub-folder entry", "albumartarchiveflag=1\r\n",
-         {Picture("art/a.jpg", kRed), Picture("b.jpg", kGreen)}, kGreen},
-        {"*.jpg takes the first in listing order", "albumartarchiveflag=1\r\n",
-         {Picture("b.jpg", kGreen), Picture("a.jpg", kRed)}, kGreen},
+        {"root cover.jpg after disc1/cover.jpg",
+         "",
+         {Picture("disc1/cover.jpg", kRed), Picture("cover.jpg", kGreen)},
+         kGreen},
+        {"root cover.jpg before disc1/cover.jpg",
+         "",
+         {Picture("cover.jpg", kGreen), Picture("disc1/cover.jpg", kRed)},
+         kGreen},
+        {"folder.jpg only in a sub-folder",
+         "",
+         {Picture("art/folder.jpg", kRed), Picture("cover.jpg", kGreen)},
+         kGreen},
+        {"folder.jpg before cover.jpg whatever the listing",
+         "",
+         {Picture("cover.jpg", kGreen), Picture("folder.jpg", kRed)},
+         kRed},
+        {"*.jpg skips a name with a double quote",
+         "albumartarchiveflag=1\r\n",
+         {Picture("a\"b.jpg", kRed), Picture("z.jpg", kGreen)},
+         kGreen},
+        {"*.jpg skips a sub-folder entry",
+         "albumartarchiveflag=1\r\n",
+         {Picture("art/a.jpg", kRed), Picture("b.jpg", kGreen)},
+         kGreen},
+        {"*.jpg takes the first in listing order",
+         "albumartarchiveflag=1\r\n",
+         {Picture("b.jpg", kGreen), Picture("a.jpg", kRed)},
+         kGreen},
         {"the library ignores case", "", {Picture("COVER.JPG", kGreen)}, kGreen},
         {"folder.png", "", {Picture("x.png", kCyan), Picture("folder.png", kYellow)}, kYellow},
         {"cover.png", "", {Picture("x.png", kCyan), Picture("cover.png", kMagenta)}, kMagenta},
         {"*.png", "", {Picture("x.png", kCyan)}, kCyan},
         {"jpg names before png names", "", {Picture("folder.png", kYellow), Picture("x.jpg", kBlue)}, kBlue},
-        {"only cover.jpg with flag 4", "albumartarchiveflag=4\r\n",
-         {Picture("folder.jpg", kRed), Picture("a.jpg", kBlue), Picture("cover.jpg", kGreen)}, kGreen},
+        {"only cover.jpg with flag 4",
+         "albumartarchiveflag=4\r\n",
+         {Picture("folder.jpg", kRed), Picture("a.jpg", kBlue), Picture("cover.jpg", kGreen)},
+         kGreen},
         {"no name enabled", "albumartarchiveflag=0\r\n", {Picture("cover.jpg", kGreen)}, kWhite},
         {"flag bits of no name", "albumartarchiveflag=2296\r\n", {Picture("cover.jpg", kGreen)}, kWhite},
     };
@@ -248,8 +263,8 @@ TEST_F(ZipArt, ArchiveTrackPlaysTheArchiveFile)
 TEST_F(ZipArt, PathWithoutAnAnsiFormOpensByItsShortName)
 {
     if (GetACP() == CP_UTF8) GTEST_SKIP() << "a UTF-8 code page spells every path";
-    std::wstring track = ArchiveTrack(L"zip-ansi", StoredZip({Picture("cover.jpg", kGreen)}), {{L"folder.jpg", kRed}},
-                                      L"\u0101.zip");
+    std::wstring track =
+        ArchiveTrack(L"zip-ansi", StoredZip({Picture("cover.jpg", kGreen)}), {{L"folder.jpg", kRed}}, L"\u0101.zip");
     std::wstring folder = track.substr(0, track.find_last_of(L'\\'));
     ASSERT_TRUE(WriteFileBytes(folder + L"\\a.zip", StoredZip({Picture("cover.jpg", kBlue)})));
     COLORREF shown = ShownFor("", track);
@@ -262,8 +277,8 @@ TEST_F(ZipArt, LibraryWithoutExtractionFindsEntriesAndHandsOverToTheFolder)
 {
     if (!GetEnvironmentVariableW(kNoExtractVariable, nullptr, 0))
         GTEST_SKIP() << "runs where VARNU_UNZIP_WITHOUT_EXTRACT is set, beside the library without extraction";
-    std::wstring track = ArchiveTrack(L"zip-no-extract", StoredZip({Picture("cover.jpg", kGreen)}),
-                                      {{L"folder.jpg", kRed}});
+    std::wstring track =
+        ArchiveTrack(L"zip-no-extract", StoredZip({Picture("cover.jpg", kGreen)}), {{L"folder.jpg", kRed}});
     COLORREF shown = ShownFor("", track);
 
     HMODULE library = GetModuleHandleW(L"unzip32.dll");

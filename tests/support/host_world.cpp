@@ -1,5 +1,6 @@
 #include "tests/support/host_world.h"
 
+#include <windows.h>
 #include <shlwapi.h>
 
 #include "tests/support/file_bytes.h"

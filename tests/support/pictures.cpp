@@ -1,5 +1,6 @@
 #include "tests/support/pictures.h"
 
+#include <windows.h>
 #include <gdiplus.h>
 
 #include <vector>

@@ -1,7 +1,6 @@
 #include "art/tags/ape_cover.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 #include "tests/unit/native/tag_test_bytes.h"
@@ -14,7 +13,8 @@ struct SplitCase {
     std::optional<Bytes> picture;
 };
 
-TEST(ApeCoverItem, PictureFollowsTheNamesNul) {
+TEST(ApeCoverItem, PictureFollowsTheNamesNul)
+{
     const SplitCase cases[] = {
         {"name, NUL, picture", {'a', '.', 'j', 'p', 'g', 0, 0xFF, 0xD8, 0xFF}, Bytes{0xFF, 0xD8, 0xFF}},
         {"picture holding NULs", {'a', 0, 0x89, 0, 0, 'P'}, Bytes{0x89, 0, 0, 'P'}},

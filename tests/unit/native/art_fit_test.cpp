@@ -1,7 +1,6 @@
 #include "art/art_fit.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -12,12 +11,10 @@ TEST(ArtFit, ScalesKeepsAspectAndCentres)
         int viewW, viewH, picW, picH;
         ArtPlacement expected;
     } cases[] = {
-        {100, 50, 300, 300, {25, 0, 50, 50}},
-        {50, 100, 400, 300, {0, 31, 50, 37}},
-        {60, 60, 30, 30, {0, 0, 60, 60}},
-        {80, 40, 200, 100, {0, 0, 80, 40}},     // equal ratios take the width rule
-        {96, 96, 3000, 3000, {0, 0, 96, 96}},
-        {100, 100, 30000, 10, {0, 50, 100, 0}},  // a sliver rounds down to nothing, no overflow
+        {100, 50, 300, 300, {25, 0, 50, 50}}, {50, 100, 400, 300, {0, 31, 50, 37}},
+        {60, 60, 30, 30, {0, 0, 60, 60}},     {80, 40, 200, 100, {0, 0, 80, 40}},  // equal ratios take the width rule
+        {96, 96, 3000, 3000, {0, 0, 96, 96}}, {100, 100, 30000, 10, {0, 50, 100, 0}},  // a sliver rounds down to
+                                                                                       // nothing, no overflow
     };
     for (const auto &c : cases) {
         ArtPlacement at = FitPicture(c.viewW, c.viewH, c.picW, c.picH);
@@ -36,9 +33,9 @@ TEST(ArtFit, SourceLabelsByLowByteThenKind)
         const wchar_t *text;
         uint32_t argb;
     } cases[] = {
-        {1, L"file", 0xFFFF0000},        {2, L"zip", 0xFF00FF00},         {259, L"apic mp3v2", 0xFF0000FF},
-        {515, L"apic flac", 0xFF0000FF}, {771, L"apic mp4", 0xFF0000FF},  {1027, L"apic apetag", 0xFF0000FF},
-        {0, L"?", 0xFF000000},           {4, L"?", 0xFF000000},           {0x101, L"file", 0xFFFF0000},
+        {1, L"file", 0xFFFF0000},        {2, L"zip", 0xFF00FF00},        {259, L"apic mp3v2", 0xFF0000FF},
+        {515, L"apic flac", 0xFF0000FF}, {771, L"apic mp4", 0xFF0000FF}, {1027, L"apic apetag", 0xFF0000FF},
+        {0, L"?", 0xFF000000},           {4, L"?", 0xFF000000},          {0x101, L"file", 0xFFFF0000},
     };
     for (const auto &c : cases) {
         SourceLabel label = SourceLabelFor(c.source);

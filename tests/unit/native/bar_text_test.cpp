@@ -1,9 +1,9 @@
 #include "bar/bar_text.h"
-#include "common/time_text.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
+
+#include "common/time_text.h"
 
 namespace {
 

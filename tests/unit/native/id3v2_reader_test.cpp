@@ -1,7 +1,6 @@
 #include "art/tags/id3v2_reader.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -10,37 +9,50 @@
 
 namespace {
 
-Bytes Text(const std::string &text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string &text)
+{
+    return Bytes(text.begin(), text.end());
+}
 
-Bytes Syncsafe32(uint32_t n) {
+Bytes Syncsafe32(uint32_t n)
+{
     return {uint8_t((n >> 21) & 0x7F), uint8_t((n >> 14) & 0x7F), uint8_t((n >> 7) & 0x7F), uint8_t(n & 0x7F)};
 }
 
-Bytes Tag(uint8_t major, uint8_t revision, uint8_t flags, const Bytes &body) {
+Bytes Tag(uint8_t major, uint8_t revision, uint8_t flags, const Bytes &body)
+{
     return Cat({Text("ID3"), {major, revision, flags}, Syncsafe32(uint32_t(body.size())), body});
 }
 
 // A frame whose size field holds sizeBytes as given, whatever the content's length.
-Bytes FrameWithSizeBytes(const char *id, const Bytes &sizeBytes, uint8_t formatFlags, const Bytes &content) {
+Bytes FrameWithSizeBytes(const char *id, const Bytes &sizeBytes, uint8_t formatFlags, const Bytes &content)
+{
     return Cat({Text(id), sizeBytes, {0, formatFlags}, content});
 }
 
-Bytes Frame23(const char *id, const Bytes &content, uint8_t formatFlags = 0) {
+Bytes Frame23(const char *id, const Bytes &content, uint8_t formatFlags = 0)
+{
     return FrameWithSizeBytes(id, Be32(uint32_t(content.size())), formatFlags, content);
 }
 
-Bytes Frame24(const char *id, const Bytes &content, uint8_t formatFlags = 0) {
+Bytes Frame24(const char *id, const Bytes &content, uint8_t formatFlags = 0)
+{
     return FrameWithSizeBytes(id, Syncsafe32(uint32_t(content.size())), formatFlags, content);
 }
 
 // "APIC" content: encoding, MIME type, picture type 3 (front cover), description, picture.
-Bytes Apic(uint8_t encoding, const Bytes &description, const Bytes &picture) {
+Bytes Apic(uint8_t encoding, const Bytes &description, const Bytes &picture)
+{
     return Cat({{encoding}, Text("image/png"), {0, 3}, description, picture});
 }
 
-Bytes Latin1Apic(const Bytes &picture) { return Apic(0, Cat({Text("cover"), {0}}), picture); }
+Bytes Latin1Apic(const Bytes &picture)
+{
+    return Apic(0, Cat({Text("cover"), {0}}), picture);
+}
 
-Bytes Insert00AfterFF(const Bytes &decoded) {
+Bytes Insert00AfterFF(const Bytes &decoded)
+{
     Bytes stored;
     for (uint8_t b : decoded) {
         stored.push_back(b);
@@ -64,12 +76,14 @@ struct ReadCase {
 
 // Bytes 00 00 02 01 in a frame size field: 257 when syncsafe, 513 when plain.
 const Bytes kSizeBytes257or513 = {0x00, 0x00, 0x02, 0x01};
-Bytes SizedApicContent() {
+Bytes SizedApicContent()
+{
     Bytes picture(513 - Latin1Apic({}).size());
     for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint8_t(i);
     return Latin1Apic(picture);
 }
-Bytes PictureOfSized(size_t frameSize) {
+Bytes PictureOfSized(size_t frameSize)
+{
     Bytes content = SizedApicContent();
     size_t offset = Latin1Apic({}).size();
     return Bytes(content.begin() + offset, content.begin() + frameSize);
@@ -77,7 +91,8 @@ Bytes PictureOfSized(size_t frameSize) {
 
 const Bytes kUnsyncPicture = {0xFF, 0xD8, 0xFF, 0x00, 0xFF, 0xE0, 0x42};
 
-std::vector<ReadCase> ReadCases() {
+std::vector<ReadCase> ReadCases()
+{
     Bytes ext23 = Cat({Be32(6), {0, 0}, Be32(0)});
     Bytes ext24 = Cat({Syncsafe32(6), {1, 0}});
     Bytes threeWide = {0xFF, 0xFE, 'a', 0x00, 0x00, 0x01, 'b', 0x00, 0x00, 0x00};
@@ -158,7 +173,8 @@ std::vector<ReadCase> ReadCases() {
 
 class ReadTagTest : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadTagTest, GivesFramesAndFirstPicture) {
+TEST_P(ReadTagTest, GivesFramesAndFirstPicture)
+{
     const ReadCase &c = GetParam();
     ID3v2Tag *tag = ParseID3v2TagWithin(c.tag.data(), c.tag.size());
     ASSERT_EQ(tag ? tag->frameCount : kRefused, c.frameCount);
@@ -175,7 +191,8 @@ TEST_P(ReadTagTest, GivesFramesAndFirstPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Id3v2, ReadTagTest, testing::ValuesIn(ReadCases()), CaseName<ReadCase>);
 
-TEST(Id3v2Within, RefusesTagLongerThanTheBytes) {
+TEST(Id3v2Within, RefusesTagLongerThanTheBytes)
+{
     Bytes tag = Tag(3, 0, 0, Frame23("APIC", Latin1Apic(kPicture)));
     EXPECT_EQ(ParseID3v2TagWithin(tag.data(), tag.size() - 1), nullptr);
     EXPECT_EQ(ParseID3v2TagWithin(tag.data(), 9), nullptr);
@@ -186,7 +203,8 @@ TEST(Id3v2Within, RefusesTagLongerThanTheBytes) {
     FreeID3v2Tag(whole);
 }
 
-TEST(Id3v2Tag, OwnsItsCopyOfTheSource) {
+TEST(Id3v2Tag, OwnsItsCopyOfTheSource)
+{
     Bytes source = Tag(3, 0, 0, Frame23("APIC", Latin1Apic(kPicture)));
     ID3v2Tag *tag = ParseID3v2TagWithin(source.data(), source.size());
     ASSERT_NE(tag, nullptr);
@@ -198,7 +216,8 @@ TEST(Id3v2Tag, OwnsItsCopyOfTheSource) {
     FreeApicPicture(picture);
 }
 
-TEST(Id3v2Find, StartsAtTheGivenIndex) {
+TEST(Id3v2Find, StartsAtTheGivenIndex)
+{
     Bytes source =
         Tag(3, 0, 0, Cat({Frame23("APIC", Latin1Apic(kOtherPicture)), kTitle, Frame23("APIC", Latin1Apic(kPicture))}));
     ID3v2Tag *tag = ParseID3v2TagWithin(source.data(), source.size());
@@ -211,7 +230,8 @@ TEST(Id3v2Find, StartsAtTheGivenIndex) {
     FreeID3v2Tag(tag);
 }
 
-TEST(Id3v2Frame, KeepsSizeAndFlags) {
+TEST(Id3v2Frame, KeepsSizeAndFlags)
+{
     Bytes source = Tag(4, 0, 0, Cat({FrameWithSizeBytes("TXXX", Syncsafe32(3), 0x40, {7, 'a', 0}), kPadding}));
     source[10 + 8] = 0x60;
     ID3v2Tag *tag = ParseID3v2TagWithin(source.data(), source.size());
@@ -224,7 +244,8 @@ TEST(Id3v2Frame, KeepsSizeAndFlags) {
     FreeID3v2Tag(tag);
 }
 
-TEST(Id3v2Release, AcceptsNone) {
+TEST(Id3v2Release, AcceptsNone)
+{
     FreeID3v2Tag(nullptr);
     FreeApicPicture(nullptr);
     EXPECT_EQ(FindID3v2Frame(nullptr, "APIC", 0), nullptr);
@@ -236,7 +257,8 @@ struct UnsyncCase {
     Bytes decoded;
 };
 
-TEST(RemoveUnsynchronisation, DropsOnlyTheZeroAfterEachFF) {
+TEST(RemoveUnsynchronisation, DropsOnlyTheZeroAfterEachFF)
+{
     const UnsyncCase cases[] = {
         {{}, {}},
         {{0xFF, 0x00}, {0xFF}},

@@ -1,7 +1,6 @@
 #include "art/tags/mp4_atoms.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -10,11 +9,15 @@
 namespace {
 
 // An atom whose size field holds size as given, whatever the payload's length.
-Bytes AtomWithSize(uint32_t size, const char *type, const Bytes &payload) {
+Bytes AtomWithSize(uint32_t size, const char *type, const Bytes &payload)
+{
     return Cat({Be32(size), Bytes(type, type + 4), payload});
 }
 
-Bytes Atom(const char *type, const Bytes &payload) { return AtomWithSize(uint32_t(8 + payload.size()), type, payload); }
+Bytes Atom(const char *type, const Bytes &payload)
+{
+    return AtomWithSize(uint32_t(8 + payload.size()), type, payload);
+}
 
 const Bytes kVersionAndFlags = {0, 0, 0, 0};
 const Bytes kPicture = {0x89, 'P', 'N', 'G', 0x0D, 0x0A};
@@ -23,24 +26,36 @@ const Bytes kFtyp = Atom("ftyp", Cat({Bytes{'M', '4', 'A', ' '}, Be32(0)}));
 const Bytes kHdlr = Atom("hdlr", Bytes(25, 0));
 
 // A "data" atom as iTunes writes it in "covr": type indicator 14 (PNG), locale 0.
-Bytes Data(const Bytes &picture) { return Atom("data", Cat({Be32(14), Be32(0), picture})); }
+Bytes Data(const Bytes &picture)
+{
+    return Atom("data", Cat({Be32(14), Be32(0), picture}));
+}
 
-Bytes Meta(const Bytes &children) { return Atom("meta", Cat({kVersionAndFlags, children})); }
+Bytes Meta(const Bytes &children)
+{
+    return Atom("meta", Cat({kVersionAndFlags, children}));
+}
 
 // moov / udta / meta / ilst around the given items, the way tag writers lay them out.
-Bytes MoovWithItems(const Bytes &items) {
+Bytes MoovWithItems(const Bytes &items)
+{
     return Atom("moov", Cat({Atom("mvhd", Bytes(100, 0)), Atom("udta", Meta(Cat({kHdlr, Atom("ilst", items)})))}));
 }
 
-Bytes Mp4(const Bytes &atoms) { return Cat({kFtyp, atoms}); }
+Bytes Mp4(const Bytes &atoms)
+{
+    return Cat({kFtyp, atoms});
+}
 
-Bytes Nested(int levels, const Bytes &innermost) {
+Bytes Nested(int levels, const Bytes &innermost)
+{
     Bytes atom = innermost;
     for (int i = 0; i < levels; ++i) atom = Atom("moov", atom);
     return atom;
 }
 
-Bytes ManyFreeAtoms(size_t count) {
+Bytes ManyFreeAtoms(size_t count)
+{
     Bytes atoms;
     for (size_t i = 0; i < count; ++i) {
         Bytes atom = Atom("free", {});
@@ -62,7 +77,8 @@ struct WalkCase {
     std::optional<Bytes> cover;
 };
 
-std::vector<WalkCase> WalkCases() {
+std::vector<WalkCase> WalkCases()
+{
     Bytes mdat = Atom("mdat", Bytes(64, 0x55));
     return {
         {"usual nesting with meta children after version and flags", Mp4(MoovWithItems(kCovr)), true, kPicture},
@@ -122,7 +138,8 @@ std::vector<WalkCase> WalkCases() {
 
 class FindCoverTest : public testing::TestWithParam<WalkCase> {};
 
-TEST_P(FindCoverTest, GivesTheFirstCover) {
+TEST_P(FindCoverTest, GivesTheFirstCover)
+{
     const WalkCase &c = GetParam();
     ByteRange file{c.file.data(), c.file.size()};
     ByteRange cover = {};
@@ -137,7 +154,8 @@ TEST_P(FindCoverTest, GivesTheFirstCover) {
 
 INSTANTIATE_TEST_SUITE_P(Mp4, FindCoverTest, testing::ValuesIn(WalkCases()), CaseName<WalkCase>);
 
-TEST(WalkAtoms, TakesDataOnlyUnderCovr) {
+TEST(WalkAtoms, TakesDataOnlyUnderCovr)
+{
     const uint32_t covrType = 0x636F7672;
     const uint32_t ilstType = 0x696C7374;
     Bytes level = Cat({Atom("free", {}), Data(kPicture)});

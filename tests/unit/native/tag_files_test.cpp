@@ -9,7 +9,8 @@
 namespace {
 
 // The first "APIC" picture of the ID3v2 tag at the start of file; empty when none.
-Bytes FirstApic(const Bytes &file) {
+Bytes FirstApic(const Bytes &file)
+{
     ID3v2Tag *tag = ParseID3v2TagWithin(file.data(), file.size());
     ApicPicture *picture = DecodeApicFrame(FindID3v2Frame(tag, "APIC", 0));
     Bytes bytes = picture ? Bytes(picture->bytes, picture->bytes + picture->length) : Bytes();
@@ -18,7 +19,8 @@ Bytes FirstApic(const Bytes &file) {
     return bytes;
 }
 
-TEST(WrittenByTagWriters, FirstApicIsWhatTheWriterStored) {
+TEST(WrittenByTagWriters, FirstApicIsWhatTheWriterStored)
+{
     for (const char *name : kId3v2ApicFixtures) {
         SCOPED_TRACE(name);
         Bytes expected = Expected(std::string(name) + ".apic.bin");
@@ -27,12 +29,14 @@ TEST(WrittenByTagWriters, FirstApicIsWhatTheWriterStored) {
     }
 }
 
-TEST(WrittenByTagWriters, FileWithoutId3v2HasNoApic) {
+TEST(WrittenByTagWriters, FileWithoutId3v2HasNoApic)
+{
     EXPECT_TRUE(FirstApic(Fixture("mutagen_ape_cover.mp3")).empty());
     EXPECT_TRUE(FirstApic(Fixture("metaflac_one_picture.flac")).empty());
 }
 
-TEST(WrittenByTagWriters, FirstCovrIsWhatTheWriterStored) {
+TEST(WrittenByTagWriters, FirstCovrIsWhatTheWriterStored)
+{
     const char *files[] = {"ffmpeg_covr.m4a", "atomicparsley_covr.m4a", "mutagen_two_covr.m4a"};
     for (const char *name : files) {
         SCOPED_TRACE(name);
@@ -46,7 +50,8 @@ TEST(WrittenByTagWriters, FirstCovrIsWhatTheWriterStored) {
     }
 }
 
-TEST(WrittenByTagWriters, Mp3AndFlacAreNotMp4) {
+TEST(WrittenByTagWriters, Mp3AndFlacAreNotMp4)
+{
     const char *files[] = {"ffmpeg_id3v23_apic.mp3", "mutagen_ape_cover.mp3", "metaflac_one_picture.flac"};
     for (const char *name : files) {
         SCOPED_TRACE(name);

@@ -11,17 +11,13 @@ TEST(TrackbarPosition, ThumbCentreUnderThePointer)
         int x, left, right, thumb;
         int32_t expected;
     } cases[] = {
-        {13, 8, 208, 10, 0},
-        {203, 8, 208, 10, 1000},
-        {108, 8, 208, 10, 500},
-        {14, 8, 208, 10, 5},       // 1000 / 190 per pixel, truncated
-        {12, 8, 208, 10, -5},      // truncated toward zero, not down
-        {8, 8, 208, 10, -26},      // the channel's far left: a little below 0
-        {208, 8, 208, 10, 1026},   // its far right: a little above 1000
-        {-500, 8, 208, 10, -26},   // a pointer outside the channel counts as its end
-        {5000, 8, 208, 10, 1026},
-        {202, 8, 208, 11, 1000},
-        {13, 8, 208, 11, 0},
+        {13, 8, 208, 10, 0},      {203, 8, 208, 10, 1000}, {108, 8, 208, 10, 500},
+        {14, 8, 208, 10, 5},      // 1000 / 190 per pixel, truncated
+        {12, 8, 208, 10, -5},     // truncated toward zero, not down
+        {8, 8, 208, 10, -26},     // the channel's far left: a little below 0
+        {208, 8, 208, 10, 1026},  // its far right: a little above 1000
+        {-500, 8, 208, 10, -26},  // a pointer outside the channel counts as its end
+        {5000, 8, 208, 10, 1026}, {202, 8, 208, 11, 1000}, {13, 8, 208, 11, 0},
     };
     for (const auto &c : cases) {
         int32_t position = 12345;
@@ -47,9 +43,9 @@ TEST(TrackbarPosition, SeekByteWithinTheTrack)
         {500, 100, 900, 550},
         {1000, 100, 900, 999},  // the track's last byte, not the one after it
         {0, 100, 900, 100},
-        {1, 100, 900, 100},     // 0.9 bytes in, truncated
+        {1, 100, 900, 100},  // 0.9 bytes in, truncated
         {333, 1764000, 35280000, 13512240},
-        {1000, 7, 1, 7},        // a one-byte track has only its first byte
+        {1000, 7, 1, 7},                         // a one-byte track has only its first byte
         {500, 3, kTerabyte, 3 + kTerabyte / 2},  // no 32-bit step on the way
     };
     for (const auto &c : cases) {

@@ -1,7 +1,6 @@
 // The texts the unzip32 stand-in reads from its callers: name patterns and the
 // command line of the memory extraction.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "host/unzip32/extract_command.h"
@@ -9,7 +8,8 @@
 
 namespace {
 
-TEST(UnzipWildcard, MatchesAsArchiversDo) {
+TEST(UnzipWildcard, MatchesAsArchiversDo)
+{
     const struct {
         const char *pattern;
         const char *name;
@@ -44,12 +44,14 @@ TEST(UnzipWildcard, MatchesAsArchiversDo) {
         EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
 }
 
-TEST(UnzipWildcard, ManyStarsOverALongNameStayCheap) {
+TEST(UnzipWildcard, ManyStarsOverALongNameStayCheap)
+{
     std::string name(4000, 'a');
     EXPECT_FALSE(MatchesWildcard("*a*a*a*a*a*a*a*a*b", name.c_str()));
 }
 
-TEST(UnzipExtractCommand, TakesTheTwoNames) {
+TEST(UnzipExtractCommand, TakesTheTwoNames)
+{
     const struct {
         const char *line;
         bool parsed;

@@ -17,23 +17,40 @@
 
 namespace {
 
-Bytes Le16(uint16_t n) { return {uint8_t(n), uint8_t(n >> 8)}; }
-Bytes Le32(uint32_t n) { return {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)}; }
-Bytes Text(const std::string &text) { return Bytes(text.begin(), text.end()); }
+Bytes Le16(uint16_t n)
+{
+    return {uint8_t(n), uint8_t(n >> 8)};
+}
+Bytes Le32(uint32_t n)
+{
+    return {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+}
+Bytes Text(const std::string &text)
+{
+    return Bytes(text.begin(), text.end());
+}
 
-void PutLe32(Bytes *bytes, size_t offset, uint32_t n) {
+void PutLe32(Bytes *bytes, size_t offset, uint32_t n)
+{
     Bytes le = Le32(n);
     std::copy(le.begin(), le.end(), bytes->begin() + offset);
 }
 
-void PutLe16(Bytes *bytes, size_t offset, uint16_t n) {
+void PutLe16(Bytes *bytes, size_t offset, uint16_t n)
+{
     Bytes le = Le16(n);
     std::copy(le.begin(), le.end(), bytes->begin() + offset);
 }
 
-uint32_t Crc(const Bytes &bytes) { return uint32_t(crc32(0, bytes.data(), uInt(bytes.size()))); }
+uint32_t Crc(const Bytes &bytes)
+{
+    return uint32_t(crc32(0, bytes.data(), uInt(bytes.size())));
+}
 
-ByteRange Range(const Bytes &bytes) { return ByteRange{bytes.data(), bytes.size()}; }
+ByteRange Range(const Bytes &bytes)
+{
+    return ByteRange{bytes.data(), bytes.size()};
+}
 
 struct CraftedItem {
     std::string name;
@@ -48,7 +65,8 @@ struct Crafted {
     size_t endRecord;
 };
 
-Crafted CraftedZip(const std::vector<CraftedItem> &items, const std::string &comment = "") {
+Crafted CraftedZip(const std::vector<CraftedItem> &items, const std::string &comment = "")
+{
     const uint16_t kDate1980 = 0x21;
     Crafted zip;
     Bytes directory;
@@ -67,38 +85,43 @@ Crafted CraftedZip(const std::vector<CraftedItem> &items, const std::string &com
     zip.endRecord = directoryOffset + directory.size();
     uint16_t count = uint16_t(items.size());
     zip.bytes = Cat({zip.bytes, directory, Le32(0x06054b50), Le16(0), Le16(0), Le16(count), Le16(count),
-                     Le32(uint32_t(directory.size())), Le32(uint32_t(directoryOffset)),
-                     Le16(uint16_t(comment.size())), Text(comment)});
+                     Le32(uint32_t(directory.size())), Le32(uint32_t(directoryOffset)), Le16(uint16_t(comment.size())),
+                     Text(comment)});
     return zip;
 }
 
 const std::vector<CraftedItem> kTwoItems = {{"a.txt", Text("hello")}, {"b/c.bin", Bytes{0, 1, 2, 3}}};
 
-Bytes ZipFixture(const std::string &name) {
+Bytes ZipFixture(const std::string &name)
+{
     return ReadFile(std::filesystem::path(FIXTURE_DIR) / "zip" / name);
 }
 
 // The contents the fixture script gave its files.
-Bytes Seq(int last) {
+Bytes Seq(int last)
+{
     std::string text;
     for (int i = 1; i <= last; ++i) text += std::to_string(i) + "\n";
     return Text(text);
 }
 
-Bytes AllByteValues() {
+Bytes AllByteValues()
+{
     Bytes bytes(256);
     for (int i = 0; i < 256; ++i) bytes[i] = uint8_t(i);
     return bytes;
 }
 
-std::vector<ZipEntry> Directory(const Bytes &archive) {
+std::vector<ZipEntry> Directory(const Bytes &archive)
+{
     std::vector<ZipEntry> entries;
     EXPECT_TRUE(ReadZipDirectory(Range(archive), &entries));
     return entries;
 }
 
 // The entry's bytes, with a buffer of exactly its size; result says how it went.
-Bytes Extract(const Bytes &archive, const ZipEntry &entry, ZipExtractResult *result) {
+Bytes Extract(const Bytes &archive, const ZipEntry &entry, ZipExtractResult *result)
+{
     Bytes buffer(entry.originalSize);
     size_t written = 1;
     *result = ExtractZipEntry(Range(archive), entry, buffer.data(), buffer.size(), &written);
@@ -106,14 +129,16 @@ Bytes Extract(const Bytes &archive, const ZipEntry &entry, ZipExtractResult *res
     return buffer;
 }
 
-Bytes ExtractOk(const Bytes &archive, const ZipEntry &entry) {
+Bytes ExtractOk(const Bytes &archive, const ZipEntry &entry)
+{
     ZipExtractResult result;
     Bytes bytes = Extract(archive, entry, &result);
     EXPECT_EQ(result, kZipExtracted) << entry.name;
     return bytes;
 }
 
-TEST(ZipWrittenByZip, EntriesInArchiveOrderWithTheirBytes) {
+TEST(ZipWrittenByZip, EntriesInArchiveOrderWithTheirBytes)
+{
     Bytes archive = ZipFixture("deflated_and_stored.zip");
     std::vector<ZipEntry> entries = Directory(archive);
     ASSERT_EQ(entries.size(), 3u);
@@ -128,7 +153,8 @@ TEST(ZipWrittenByZip, EntriesInArchiveOrderWithTheirBytes) {
     EXPECT_EQ(ExtractOk(archive, entries[2]), AllByteValues());
 }
 
-TEST(ZipWrittenByZip, PipedArchiveWithDataDescriptor) {
+TEST(ZipWrittenByZip, PipedArchiveWithDataDescriptor)
+{
     Bytes archive = ZipFixture("streamed_from_pipe.zip");
     std::vector<ZipEntry> entries = Directory(archive);
     ASSERT_EQ(entries.size(), 1u);
@@ -137,14 +163,16 @@ TEST(ZipWrittenByZip, PipedArchiveWithDataDescriptor) {
     EXPECT_EQ(ExtractOk(archive, entries[0]), Seq(100));
 }
 
-TEST(ZipWrittenByZip, ArchiveCommentAfterTheEndRecord) {
+TEST(ZipWrittenByZip, ArchiveCommentAfterTheEndRecord)
+{
     Bytes archive = ZipFixture("with_comment.zip");
     std::vector<ZipEntry> entries = Directory(archive);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(ExtractOk(archive, entries[0]), Seq(2000));
 }
 
-TEST(ZipWrittenByZip, Utf8FlaggedName) {
+TEST(ZipWrittenByZip, Utf8FlaggedName)
+{
     std::vector<ZipEntry> entries = Directory(ZipFixture("utf8_name.zip"));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_TRUE(entries[0].utf8);
@@ -154,7 +182,8 @@ TEST(ZipWrittenByZip, Utf8FlaggedName) {
 
 // As Windows tools write names on a Japanese system: code page 932, no flag. The
 // second byte of each first character is a backslash in ASCII; the names stay as stored.
-TEST(ZipWrittenByZip, Cp932NamesStayAsStored) {
+TEST(ZipWrittenByZip, Cp932NamesStayAsStored)
+{
     Bytes archive = ZipFixture("cp932_names.zip");
     std::vector<ZipEntry> entries = Directory(archive);
     ASSERT_EQ(entries.size(), 2u);
@@ -170,7 +199,8 @@ TEST(ZipWrittenByZip, Cp932NamesStayAsStored) {
     }
 }
 
-TEST(ZipWrittenByZip, EveryShorterCopyFailsCleanly) {
+TEST(ZipWrittenByZip, EveryShorterCopyFailsCleanly)
+{
     Bytes archive = ZipFixture("deflated_and_stored.zip");
     for (size_t size = 0; size < archive.size(); ++size) {
         std::vector<ZipEntry> entries;
@@ -179,7 +209,8 @@ TEST(ZipWrittenByZip, EveryShorterCopyFailsCleanly) {
     }
 }
 
-TEST(ZipWrittenByZip, DamagedStoredByteFailsOnlyItsEntry) {
+TEST(ZipWrittenByZip, DamagedStoredByteFailsOnlyItsEntry)
+{
     Bytes archive = ZipFixture("deflated_and_stored.zip");
     Bytes values = AllByteValues();
     auto first = std::search(archive.begin(), archive.end(), values.begin(), values.end());
@@ -192,7 +223,8 @@ TEST(ZipWrittenByZip, DamagedStoredByteFailsOnlyItsEntry) {
     EXPECT_EQ(ExtractOk(archive, entries[2]), values);
 }
 
-TEST(ZipCrafted, StoredEntriesAndEmptyArchive) {
+TEST(ZipCrafted, StoredEntriesAndEmptyArchive)
+{
     Crafted zip = CraftedZip(kTwoItems, "a comment");
     std::vector<ZipEntry> entries = Directory(zip.bytes);
     ASSERT_EQ(entries.size(), 2u);
@@ -214,12 +246,14 @@ struct DirectoryCase {
 
 const size_t kCountField = 10, kDirectorySizeField = 12, kDirectoryOffsetField = 16, kCommentLengthField = 20;
 
-std::vector<DirectoryCase> DirectoryCases() {
+std::vector<DirectoryCase> DirectoryCases()
+{
     return {
         {"count past the directory", [](Crafted *z) { PutLe16(&z->bytes, z->endRecord + kCountField, 3); }, false},
         {"directory shorter than its records",
          [](Crafted *z) {
-             PutLe32(&z->bytes, z->endRecord + kDirectorySizeField, uint32_t(z->endRecord - z->directoryRecords[0] - 1));
+             PutLe32(&z->bytes, z->endRecord + kDirectorySizeField,
+                     uint32_t(z->endRecord - z->directoryRecords[0] - 1));
          },
          false},
         {"directory size past the file",
@@ -241,7 +275,8 @@ std::vector<DirectoryCase> DirectoryCases() {
 
 class ZipDirectoryDamage : public testing::TestWithParam<DirectoryCase> {};
 
-TEST_P(ZipDirectoryDamage, ReadsOnlyAWholeDirectory) {
+TEST_P(ZipDirectoryDamage, ReadsOnlyAWholeDirectory)
+{
     Crafted zip = CraftedZip(kTwoItems);
     GetParam().damage(&zip);
     std::vector<ZipEntry> entries;
@@ -257,13 +292,13 @@ struct ExtractCase {
     ZipExtractResult result;
 };
 
-std::vector<ExtractCase> ExtractCases() {
+std::vector<ExtractCase> ExtractCases()
+{
     return {
         {"sizes past the file",
-         [](Crafted *z, ZipEntry *e) { e->compressedSize = e->originalSize = uint32_t(z->bytes.size()); },
-         kZipDamaged},
-        {"local header past the file", [](Crafted *z, ZipEntry *e) { e->localHeaderOffset = uint32_t(z->bytes.size()); },
-         kZipDamaged},
+         [](Crafted *z, ZipEntry *e) { e->compressedSize = e->originalSize = uint32_t(z->bytes.size()); }, kZipDamaged},
+        {"local header past the file",
+         [](Crafted *z, ZipEntry *e) { e->localHeaderOffset = uint32_t(z->bytes.size()); }, kZipDamaged},
         {"local signature broken", [](Crafted *z, ZipEntry *) { z->bytes[0] = 'X'; }, kZipDamaged},
         {"local name length past the file", [](Crafted *z, ZipEntry *) { PutLe16(&z->bytes, 26, 0xFFFF); },
          kZipDamaged},
@@ -278,7 +313,8 @@ std::vector<ExtractCase> ExtractCases() {
 
 class ZipExtractDamage : public testing::TestWithParam<ExtractCase> {};
 
-TEST_P(ZipExtractDamage, WritesNothing) {
+TEST_P(ZipExtractDamage, WritesNothing)
+{
     Crafted zip = CraftedZip(kTwoItems);
     ZipEntry entry = Directory(zip.bytes)[0];
     GetParam().damage(&zip, &entry);
@@ -290,7 +326,8 @@ TEST_P(ZipExtractDamage, WritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Zip, ZipExtractDamage, testing::ValuesIn(ExtractCases()), CaseName<ExtractCase>);
 
-TEST(ZipDeflatedSizes, DeclaredSizeMustBeTheStreamsOwn) {
+TEST(ZipDeflatedSizes, DeclaredSizeMustBeTheStreamsOwn)
+{
     Bytes archive = ZipFixture("deflated_and_stored.zip");
     ZipEntry notes = Directory(archive)[0];
     for (int change : {-1, 1}) {
@@ -308,7 +345,8 @@ TEST(ZipDeflatedSizes, DeclaredSizeMustBeTheStreamsOwn) {
     EXPECT_EQ(result, kZipDamaged) << "stream cut short";
 }
 
-TEST(ZipBuffer, SmallerThanTheEntryIsRefused) {
+TEST(ZipBuffer, SmallerThanTheEntryIsRefused)
+{
     Crafted zip = CraftedZip(kTwoItems);
     ZipEntry entry = Directory(zip.bytes)[0];
     Bytes buffer(entry.originalSize - 1);

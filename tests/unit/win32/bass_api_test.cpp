@@ -19,10 +19,10 @@ TEST(BindBass, TakesEveryEntryFromTheLoadedLibrary)
     ASSERT_NE(bass, nullptr) << "bass.dll stand-in beside the test program";
     BassApi = BassApiTable{};
     EXPECT_EQ(BindBass(), 1);
-    const char *names[] = {"BASS_ErrorGetCode",     "BASS_MusicLoad",          "BASS_StreamCreateFile",
-                           "BASS_StreamFree",       "BASS_ChannelBytes2Seconds", "BASS_ChannelGetInfo",
-                           "BASS_ChannelGetTags",   "BASS_ChannelFlags",       "BASS_ChannelGetLength",
-                           "BASS_ChannelSetPosition", "BASS_ChannelGetPosition"};
+    const char *names[] = {
+        "BASS_ErrorGetCode",         "BASS_MusicLoad",          "BASS_StreamCreateFile",  "BASS_StreamFree",
+        "BASS_ChannelBytes2Seconds", "BASS_ChannelGetInfo",     "BASS_ChannelGetTags",    "BASS_ChannelFlags",
+        "BASS_ChannelGetLength",     "BASS_ChannelSetPosition", "BASS_ChannelGetPosition"};
     FARPROC *entries = reinterpret_cast<FARPROC *>(&BassApi);
     for (size_t i = 0; i < sizeof names / sizeof names[0]; ++i) {
         EXPECT_NE(entries[i], nullptr) << names[i];

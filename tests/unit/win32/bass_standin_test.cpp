@@ -1,17 +1,16 @@
 // The bass.dll stand-in, loaded from the test program's folder as the host loads
 // it: the tags it serves from files made by real writers, its handle checks, its
 // playback clock and its call log.
-#include "host/bass/standin.h"
-#include "plugin/link/bass_api.h"
-#include "tests/unit/win32/fixture_files.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include "host/bass/standin.h"
+#include "plugin/link/bass_api.h"
+#include "tests/unit/win32/fixture_files.h"
 
 namespace {
 
@@ -69,7 +68,6 @@ struct Stream {
     }
     const char *Tag(DWORD type) const { return api.bass.ChannelGetTags(handle, type); }
 };
-
 
 std::string CallLog()
 {
@@ -137,16 +135,11 @@ struct TagCase {
 };
 
 const TagCase kTagCases[] = {
-    {"ffmpeg_id3v23_apic.mp3", true, 0, 0, 0},
-    {"ffmpeg_id3v24_apic.mp3", true, 0, 0, 0},
-    {"mutagen_two_apic_back_first.mp3", true, 0, 0, 0},
-    {"apic_and_ape.mp3", true, 0, 0, 1},
-    {"mutagen_ape_cover.mp3", false, 0, 0, 2},
-    {"metaflac_one_picture.flac", false, 1, 3, 0},
-    {"metaflac_back_then_front.flac", false, 2, 4, 0},
-    {"ffmpeg_covr.m4a", false, 0, 0, 0},
-    {"atomicparsley_covr.m4a", false, 0, 0, 0},
-    {"mutagen_two_covr.m4a", false, 0, 0, 0},
+    {"ffmpeg_id3v23_apic.mp3", true, 0, 0, 0},          {"ffmpeg_id3v24_apic.mp3", true, 0, 0, 0},
+    {"mutagen_two_apic_back_first.mp3", true, 0, 0, 0}, {"apic_and_ape.mp3", true, 0, 0, 1},
+    {"mutagen_ape_cover.mp3", false, 0, 0, 2},          {"metaflac_one_picture.flac", false, 1, 3, 0},
+    {"metaflac_back_then_front.flac", false, 2, 4, 0},  {"ffmpeg_covr.m4a", false, 0, 0, 0},
+    {"atomicparsley_covr.m4a", false, 0, 0, 0},         {"mutagen_two_covr.m4a", false, 0, 0, 0},
 };
 
 void PrintTo(const TagCase &c, std::ostream *out)
@@ -177,7 +170,8 @@ void ExpectId3v2Tag(const Stream &stream, const TagCase &c)
     EXPECT_EQ(size, std::stoul(std::string(reported.begin(), reported.end())));
     std::vector<uint8_t> apic = Expected((std::string(c.file) + ".apic.bin").c_str());
     ASSERT_FALSE(apic.empty());
-    EXPECT_NE(std::search(tag, tag + size, apic.begin(), apic.end()), tag + size) << "first APIC picture inside the tag";
+    EXPECT_NE(std::search(tag, tag + size, apic.begin(), apic.end()), tag + size)
+        << "first APIC picture inside the tag";
 }
 
 void ExpectFlacPictures(const Stream &stream, const TagCase &c)
@@ -222,7 +216,8 @@ TEST_P(BassStandInTags, ServesTheTagsTheWriterMade)
 std::string CaseName(const ::testing::TestParamInfo<TagCase> &info)
 {
     std::string name = info.param.file;
-    std::replace_if(name.begin(), name.end(), [](char ch) { return !isalnum(static_cast<unsigned char>(ch)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char ch) { return !isalnum(static_cast<unsigned char>(ch)); }, '_');
     return name;
 }
 
@@ -265,10 +260,16 @@ size_t AnchorOffset(const std::vector<uint8_t> &bytes, const DamageCase &c)
 {
     std::vector<uint8_t> needle;
     switch (c.anchor) {
-    case Anchor::kStart: return 0;
-    case Anchor::kEnd: return bytes.size();
-    case Anchor::kExpectedBytes: needle = Expected(c.anchorName); break;
-    case Anchor::kText: needle.assign(c.anchorName, c.anchorName + strlen(c.anchorName)); break;
+    case Anchor::kStart:
+        return 0;
+    case Anchor::kEnd:
+        return bytes.size();
+    case Anchor::kExpectedBytes:
+        needle = Expected(c.anchorName);
+        break;
+    case Anchor::kText:
+        needle.assign(c.anchorName, c.anchorName + strlen(c.anchorName));
+        break;
     }
     if (needle.empty()) return std::string::npos;
     auto found = std::search(bytes.begin(), bytes.end(), needle.begin(), needle.end());
@@ -300,11 +301,12 @@ TEST_F(BassStandIn, DamagedTagsGiveNoTag)
 
 TEST_F(BassStandIn, ExportsEveryEntryByItsPlainName)
 {
-    const char *names[] = {"BASS_ErrorGetCode", "BASS_MusicLoad", "BASS_StreamCreateFile", "BASS_StreamFree",
-        "BASS_ChannelBytes2Seconds", "BASS_ChannelGetInfo", "BASS_ChannelGetTags", "BASS_ChannelFlags",
-        "BASS_ChannelGetLength", "BASS_ChannelSetPosition", "BASS_ChannelGetPosition", "StandIn_ChannelPlay",
-        "StandIn_ChannelPause", "StandIn_SetChannelLength", "StandIn_UseManualClock", "StandIn_AdvanceClock",
-        "StandIn_FailPositions", "StandIn_CallLog", "StandIn_ClearCallLog"};
+    const char *names[] = {
+        "BASS_ErrorGetCode",         "BASS_MusicLoad",           "BASS_StreamCreateFile",   "BASS_StreamFree",
+        "BASS_ChannelBytes2Seconds", "BASS_ChannelGetInfo",      "BASS_ChannelGetTags",     "BASS_ChannelFlags",
+        "BASS_ChannelGetLength",     "BASS_ChannelSetPosition",  "BASS_ChannelGetPosition", "StandIn_ChannelPlay",
+        "StandIn_ChannelPause",      "StandIn_SetChannelLength", "StandIn_UseManualClock",  "StandIn_AdvanceClock",
+        "StandIn_FailPositions",     "StandIn_CallLog",          "StandIn_ClearCallLog"};
     for (const char *name : names) EXPECT_NE(GetProcAddress(standInModule, name), nullptr) << name;
 }
 
@@ -359,7 +361,8 @@ TEST_F(BassStandIn, InfoGivesBackAnAnsiName)
 {
     std::wstring wide = ExePath();
     std::string ansi(wide.size() * 2 + 1, '\0');
-    ansi.resize(size_t(WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &ansi[0], int(ansi.size()), nullptr, nullptr)) - 1);
+    ansi.resize(size_t(WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &ansi[0], int(ansi.size()), nullptr, nullptr)) -
+                1);
     DWORD handle = api.bass.StreamCreateFile(FALSE, ansi.c_str(), 0, 0, 0);
     ASSERT_NE(handle, 0u);
     BASS_CHANNELINFO info = {};

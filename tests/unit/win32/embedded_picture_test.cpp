@@ -152,8 +152,11 @@ TEST_F(EmbeddedPicture, ApeCoverItemRules)
         std::string bytes;
     } cases[] = {
         {"key in capitals", {{"COVER ART (FRONT)", "a.jpg" + std::string(1, '\0') + picture}}, true, picture},
-        {"back cover passed over", {{"Cover Art (back)", "b.jpg" + std::string(1, '\0') + "back"},
-                                    {"Cover Art (front)", "f.jpg" + std::string(1, '\0') + picture}}, true, picture},
+        {"back cover passed over",
+         {{"Cover Art (back)", "b.jpg" + std::string(1, '\0') + "back"},
+          {"Cover Art (front)", "f.jpg" + std::string(1, '\0') + picture}},
+         true,
+         picture},
         {"only a back cover", {{"Cover Art (back)", "b.jpg" + std::string(1, '\0') + "back"}}, false, ""},
         {"name and its NUL only", {{"Cover Art (front)", "f.jpg" + std::string(1, '\0')}}, true, ""},
         {"no NUL within the value", {{"Cover Art (front)", "f.jpg-without-end"}}, false, ""},

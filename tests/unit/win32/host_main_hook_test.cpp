@@ -1,7 +1,9 @@
 // The host timer's hook on its own, with a channel position the test sets.
 #include "plugin/host_main_hook.h"
 
+#include <windows.h>
 #include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include "art/resolver.h"

@@ -2,7 +2,6 @@
 #include "common/subclass.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
