@@ -145,9 +145,7 @@ static bool MeasureTrackChange(const CoverCase &c)
 
 int main()
 {
-    ULONG_PTR gdiplus = 0;
-    Gdiplus::GdiplusStartupInput input;
-    if (Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok || !StartHostWithPlugin()) {
+    if (!StartBenchGdiplus() || !StartHostWithPlugin()) {
         printf("album_art_bench: GDI+, the host or the plug-in did not start\n");
         return 1;
     }
@@ -163,7 +161,6 @@ int main()
     printf("track change to a large cover, milliseconds per change\n");
     shown = MeasureTrackChange(kTrackChangeCase) && shown;
     if (!shown) printf("album_art_bench: a folder picture was not written or not shown\n");
-    Gdiplus::GdiplusShutdown(gdiplus);
     fflush(stdout);
     // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
     ExitProcess(shown ? 0 : 1);

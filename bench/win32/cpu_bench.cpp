@@ -62,9 +62,7 @@ static double CpuWhilePlaying(const std::wstring &track, int lengthSeconds)
 
 int main()
 {
-    ULONG_PTR gdiplus = 0;
-    Gdiplus::GdiplusStartupInput input;
-    if (Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok || !StartHostWithTimer()) {
+    if (!StartBenchGdiplus() || !StartHostWithTimer()) {
         printf("cpu_bench: GDI+ or the host did not start\n");
         return 1;
     }
@@ -106,7 +104,6 @@ int main()
         fflush(stdout);
     }
     if (!measured) printf("cpu_bench: the band did not load or a track did not play\n");
-    Gdiplus::GdiplusShutdown(gdiplus);
     fflush(stdout);
     // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
     ExitProcess(measured ? 0 : 1);

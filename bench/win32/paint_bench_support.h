@@ -79,6 +79,14 @@ inline void RepaintWhole(HWND window)
     UpdateWindow(window);
 }
 
+// GDI+ for the benchmark's own pictures, kept until the process ends.
+inline bool StartBenchGdiplus()
+{
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    return Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
+}
+
 inline uint32_t NextNoise(uint32_t *state)
 {
     *state = *state * 1664525u + 1013904223u;

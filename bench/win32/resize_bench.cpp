@@ -44,9 +44,7 @@ static bool LoadBandWithCover()
 
 int main()
 {
-    ULONG_PTR gdiplus = 0;
-    Gdiplus::GdiplusStartupInput input;
-    if (Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok || !StartHostWithPlugin()) {
+    if (!StartBenchGdiplus() || !StartHostWithPlugin()) {
         printf("resize_bench: GDI+, the host or the plug-in did not start\n");
         return 1;
     }
@@ -83,7 +81,6 @@ int main()
     PrintBaseline("baseline: the player without the band", withoutBand);
     PrintAgainstBaseline("the player with the band and a 1000x1000 cover", withBand, withoutBand);
     PrintAgainstBaseline("  a band of a plain window instead", plainBand, withoutBand);
-    Gdiplus::GdiplusShutdown(gdiplus);
     fflush(stdout);
     // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
     ExitProcess(0);
