@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include "common/win32_scope.h"
+
 struct KeptBitmap {
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;
@@ -16,19 +18,3 @@ struct KeptBitmap {
 // either the DC or the bitmap cannot be made.
 bool SizeKeptBitmap(KeptBitmap *kept, HDC compatible, int width, int height);
 void ReleaseKeptBitmap(KeptBitmap *kept);
-
-// Saves dc's state and restores it at scope end.
-class ScopedDCState {
-public:
-    explicit ScopedDCState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
-    ~ScopedDCState()
-    {
-        if (saved_) RestoreDC(dc_, saved_);
-    }
-    ScopedDCState(const ScopedDCState &) = delete;
-    ScopedDCState &operator=(const ScopedDCState &) = delete;
-
-private:
-    HDC dc_;
-    int saved_;
-};

@@ -104,6 +104,22 @@ private:
     ScopedSelect select_;
 };
 
+// Saves dc's state and restores it at scope end.
+class ScopedDCState {
+public:
+    explicit ScopedDCState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~ScopedDCState()
+    {
+        if (saved_) RestoreDC(dc_, saved_);
+    }
+    ScopedDCState(const ScopedDCState &) = delete;
+    ScopedDCState &operator=(const ScopedDCState &) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
 // BeginPaint in the constructor, EndPaint in the destructor.
 class PaintScope {
 public:

@@ -90,3 +90,5 @@ void HostPump(DWORD milliseconds);
 int HostRunMessageLoop();
 // Writes the window's image on screen as a PNG (GDI+).
 bool HostSaveScreenshot(HWND window, const wchar_t *pngPath);
+// What the screen shows inside rect (screen coordinates), as a 24-bit DIB the caller deletes; null on failure.
+HBITMAP HostCaptureScreen(const RECT &rect);

@@ -33,8 +33,7 @@ static bool SaveBitmapAsPng(HBITMAP bitmap, const wchar_t *pngPath)
     return saved;
 }
 
-// Copies what the screen shows inside the window's rectangle into a DIB.
-static HBITMAP CaptureScreenRect(const RECT &rect)
+HBITMAP HostCaptureScreen(const RECT &rect)
 {
     int width = rect.right - rect.left, height = rect.bottom - rect.top;
     HDC screen = GetDC(nullptr);
@@ -63,7 +62,7 @@ bool HostSaveScreenshot(HWND window, const wchar_t *pngPath)
 {
     RECT rect;
     if (!GetWindowRect(window, &rect) || rect.right <= rect.left || rect.bottom <= rect.top) return false;
-    HBITMAP bitmap = CaptureScreenRect(rect);
+    HBITMAP bitmap = HostCaptureScreen(rect);
     if (!bitmap) return false;
     bool saved = SaveBitmapAsPng(bitmap, pngPath);
     DeleteObject(bitmap);

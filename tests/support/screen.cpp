@@ -49,16 +49,13 @@ ScreenImage CaptureClient(HWND window)
     if (client.right <= 0 || client.bottom <= 0) return ScreenImage();
     POINT origin = {0, 0};
     ClientToScreen(window, &origin);
+    RECT onScreen = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    HBITMAP bitmap = HostCaptureScreen(onScreen);
+    if (!bitmap) return ScreenImage();
     HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-    SelectObject(memory, old);
-    ScreenImage image = BitmapImage(memory, bitmap);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    ScreenImage image = BitmapImage(screen, bitmap);
     ReleaseDC(nullptr, screen);
+    DeleteObject(bitmap);
     return image;
 }
 
