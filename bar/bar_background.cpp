@@ -65,6 +65,12 @@ HDC KeptBarBackground(HWND bar, HDC compatible, unsigned *generation)
     return Background.dc;
 }
 
+bool KeptBarBackgroundFits(HWND bar, unsigned *generation)
+{
+    *generation = BackgroundGeneration;
+    return BackgroundCurrent && SamePlace(PlaceOf(bar), BackgroundMadeFor);
+}
+
 void ForgetBarBackground()
 {
     BackgroundCurrent = false;

@@ -13,6 +13,9 @@ void PaintBarBackground(HWND bar, HDC dc, const RECT &rect);
 // first (compatible with compatible) when it is stale; null when none can be
 // kept. *generation, when asked for, changes whenever the background is made again.
 HDC KeptBarBackground(HWND bar, HDC compatible, unsigned *generation);
+// True when the kept background is still the one for the bar's place, without
+// making it again; *generation is the kept one's.
+bool KeptBarBackgroundFits(HWND bar, unsigned *generation);
 // The system's colours, theme or settings changed.
 void ForgetBarBackground();
 void ReleaseBarBackground();

@@ -14,21 +14,21 @@ static KeptBitmap Frame;
 static BarContent FrameContent;
 static unsigned FrameBackground;
 static bool FrameCurrent;
+// What a tick read from the host, for the paint it causes at once; null otherwise.
+static const BarContent *TickAnswers;
 
-void PaintBar(HDC dc, const RECT &client)
+void PaintBar(HDC dc, const RECT &client, const BarContent &content)
 {
     PaintBarBackground(BarWindow, dc, client);
-    BarContent content;
-    ReadBarContent(client, &content);
     DrawBarContent(dc, content);
 }
 
 // Without memory to keep anything the bar is painted as a whole, afresh.
-static void PaintBarAfresh(HDC dc, const RECT &client)
+static void PaintBarAfresh(HDC dc, const RECT &client, const BarContent &content)
 {
     OffscreenBitmap frame(dc, client.right, client.bottom);
     if (!frame.ready()) return;
-    PaintBar(frame.dc(), client);
+    PaintBar(frame.dc(), client, content);
     BitBlt(dc, 0, 0, client.right, client.bottom, frame.dc(), 0, 0, SRCCOPY);
 }
 
@@ -42,15 +42,18 @@ LRESULT OnBarPaint(HWND bar)
     PaintScope paint(bar);
     RECT client;
     GetClientRect(bar, &client);
+    BarContent content;
+    if (TickAnswers)
+        content = *TickAnswers;
+    else
+        ReadBarContent(client, &content);
     unsigned generation = 0;
     HDC background = KeptBarBackground(bar, paint.dc(), &generation);
     if (!background || !SizeKeptBitmap(&Frame, paint.dc(), client.right, client.bottom)) {
         FrameCurrent = false;
-        PaintBarAfresh(paint.dc(), client);
+        PaintBarAfresh(paint.dc(), client, content);
         return 0;
     }
-    BarContent content;
-    ReadBarContent(client, &content);
     if (!FrameShows(content, generation)) {
         ScopedDCState fresh(Frame.dc);
         BitBlt(Frame.dc, 0, 0, client.right, client.bottom, background, 0, 0, SRCCOPY);
@@ -61,6 +64,33 @@ LRESULT OnBarPaint(HWND bar)
     }
     BitBlt(paint.dc(), 0, 0, client.right, client.bottom, Frame.dc, 0, 0, SRCCOPY);
     return 0;
+}
+
+// A paint follows an invalidation only while the bar is shown in a window that is not minimised.
+static bool PaintWouldFollow(HWND bar)
+{
+    return IsWindowVisible(bar) && !IsIconic(GetAncestor(bar, GA_ROOT));
+}
+
+void RefreshBarAfterTick(HWND bar)
+{
+    if (!bar) return;
+    if (!FrameCurrent || !PaintWouldFollow(bar)) {
+        InvalidateRect(bar, nullptr, TRUE);
+        return;
+    }
+    RECT client;
+    GetClientRect(bar, &client);
+    BarContent content;
+    ReadBarContent(client, &content);
+    unsigned generation = 0;
+    bool exposed = GetUpdateRect(bar, nullptr, FALSE);
+    if (!exposed && KeptBarBackgroundFits(bar, &generation) && FrameShows(content, generation)) return;
+    // Painted now, before any other message can change what the host would answer.
+    TickAnswers = &content;
+    InvalidateRect(bar, nullptr, TRUE);
+    UpdateWindow(bar);
+    TickAnswers = nullptr;
 }
 
 void ReleaseBarFrame()

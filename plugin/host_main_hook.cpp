@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "art/resolver.h"
+#include "bar/bar_paint.h"
 #include "bar/bar_state.h"
 #include "common/subclass.h"
 #include "plugin/band.h"
@@ -24,21 +25,28 @@ void InstallHostMainHook(HWND host)
 
 static void UpdatePlaybackPosition()
 {
-    // Without bass.dll there is no position to follow; the texts are still repainted.
-    if (BassApi.ChannelGetPosition) {
-        uint64_t position = BassApi.ChannelGetPosition(CurrentTrack.channel, kBassPosByte);
-        const StreamWindow &window = CurrentTrack.streamWindow;
-        if (!SeekDragging && window.length != 0)
-            SendMessageW(SeekBar, TBM_SETPOS, TRUE, SeekBarPosition(position, window.start, window.length));
-    }
-    InvalidateRect(BarWindow, nullptr, TRUE);
+    // Without bass.dll there is no position to follow; the bar's texts still are.
+    if (!BassApi.ChannelGetPosition) return;
+    uint64_t position = BassApi.ChannelGetPosition(CurrentTrack.channel, kBassPosByte);
+    const StreamWindow &window = CurrentTrack.streamWindow;
+    if (!SeekDragging && window.length != 0)
+        SendMessageW(SeekBar, TBM_SETPOS, TRUE, SeekBarPosition(position, window.start, window.length));
+}
+
+// The bar asks the host what it shows only once the host has taken its tick, as the paint that followed it did.
+static LRESULT OnHostTick(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    UpdatePlaybackPosition();
+    LRESULT result = CallWindowProcW(PrevHostMainProc, window, WM_TIMER, wParam, lParam);
+    RefreshBarAfterTick(BarWindow);
+    return result;
 }
 
 LRESULT CALLBACK HostMainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_TIMER:
-        if (wParam == kHostTimerId) UpdatePlaybackPosition();
+        if (wParam == kHostTimerId) return OnHostTick(window, wParam, lParam);
         break;
     case WM_COMMAND:
         if (LOWORD(wParam) == kBandMenuCommand) {

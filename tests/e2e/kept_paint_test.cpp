@@ -46,6 +46,13 @@ testing::AssertionResult SameImages(const ScreenImage &shown, const ScreenImage 
                                        << specified.At(firstX, firstY) << " specified";
 }
 
+// The same questions to the host, as many times each.
+bool SameQuestions(const HostLog &a, const HostLog &b)
+{
+    return std::equal(std::begin(a.userQueries), std::end(a.userQueries), std::begin(b.userQueries)) &&
+           std::equal(std::begin(a.textQueries), std::end(a.textQueries), std::begin(b.textQueries));
+}
+
 // Both sides of a mismatch as PNG files beside the test output, for a person to look at.
 void SaveMismatch(const ScreenImage &shown, const ScreenImage &specified)
 {
@@ -323,26 +330,33 @@ protected:
     // the same pixels, and the same questions to the host on the way.
     testing::AssertionResult ShowsSpecifiedPaint()
     {
+        HostClearLog();
+        RepaintNow(BarWindowOfBand());
+        HostLog keptAsked = HostGetLog();
+        HostLog specifiedAsked;
+        testing::AssertionResult same = ScreenShowsSpecifiedPaint(&specifiedAsked);
+        if (same && !SameQuestions(keptAsked, specifiedAsked))
+            return testing::AssertionFailure() << "the paint asks the host other questions";
+        return same;
+    }
+    // The band as it stands on screen, without a repaint, against the band
+    // painted as specified; *specifiedAsked is what that paint asked the host.
+    testing::AssertionResult ScreenShowsSpecifiedPaint(HostLog *specifiedAsked)
+    {
         if (!ReferenceLayoutMatchesBand())
             return testing::AssertionFailure() << "the reference's layout is not the band's";
         HWND bar = BarWindowOfBand();
-        HostClearLog();
-        RepaintNow(bar);
-        HostLog keptAsked = HostGetLog();
-        ScreenImage kept = CaptureClient(bar);
+        ScreenImage shown = CaptureClient(bar);
         InstallReferencePaint();
         HostClearLog();
         RepaintNow(bar);
-        HostLog specifiedAsked = HostGetLog();
+        *specifiedAsked = HostGetLog();
         ScreenImage specified = CaptureClient(bar);
         specifiedView_ = CaptureClient(ArtViewWindow());
         RemoveReferencePaint();
         RepaintNow(bar);
-        if (!std::equal(std::begin(keptAsked.userQueries), std::end(keptAsked.userQueries),
-                        std::begin(specifiedAsked.userQueries)))
-            return testing::AssertionFailure() << "the paint asks the host other questions";
-        testing::AssertionResult same = SameImages(kept, specified);
-        if (!same) SaveMismatch(kept, specified);
+        testing::AssertionResult same = SameImages(shown, specified);
+        if (!same) SaveMismatch(shown, specified);
         return same;
     }
     // The view as its own paints left it, against the view painted as specified.
@@ -585,6 +599,57 @@ TEST_F(KeptPaint, TrackChangesInQuickSuccession)
         else
             ReferenceNewTrack(HostChannel());
         EXPECT_TRUE(ViewAsPaintedShowsSpecifiedPaint());
+    }
+}
+
+// The host's tick, through the DLL's paint, leaves on screen what the
+// specified tick's repaint draws, and asks the host what that repaint asks:
+// nothing while no repaint would come.
+TEST_F(KeptPaint, TicksShowWhatTheSpecifiedRepaintShows)
+{
+    for (int small = 0; small <= 1; ++small) {
+        Load(small ? "[setting]\r\nminibar=1\r\n" : "");
+        Play({TrackAt(TrackWithPattern(L"kept-ticks", 80, 80))});
+        HostSeekSeconds(30);
+        struct Step {
+            const char *what;
+            std::function<void()> act;
+            bool shown;
+            bool exposedAtTick = false;
+        } steps[] = {
+            {"a tick", [] {}, true},
+            {"a tick with nothing new", [] {}, true},
+            {"a second later", [] { HostSeekSeconds(31); }, true},
+            {"far on, the seek thumb and the small layout's line move", [] { HostSeekSeconds(150); }, true},
+            {"the band exposed as the tick comes", [] {}, true, true},
+            {"the player minimised",
+             [] {
+                 ShowWindow(HostMainWindow(), SW_MINIMIZE);
+                 HostSeekSeconds(50);
+             },
+             false},
+            {"the player restored", [] { ShowWindow(HostMainWindow(), SW_RESTORE); }, true},
+            {"stopped", [] { HostStop(); }, true},
+        };
+        for (const Step &step : steps) {
+            SCOPED_TRACE(testing::Message() << step.what << (small ? ", small layout" : ""));
+            step.act();
+            PumpUntilIdle();
+            if (HostPlayState() == kHostStopped) ReferenceStop();
+            HostClearLog();
+            if (step.exposedAtTick) InvalidateRect(BarWindowOfBand(), nullptr, FALSE);
+            SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+            PumpUntilIdle();
+            HostLog tickAsked = HostGetLog();
+            if (!step.shown) {
+                EXPECT_TRUE(SameQuestions(tickAsked, HostLog{})) << "asked with no repaint to come";
+                continue;
+            }
+            HostLog specifiedAsked;
+            EXPECT_TRUE(ScreenShowsSpecifiedPaint(&specifiedAsked));
+            EXPECT_TRUE(SameQuestions(tickAsked, specifiedAsked));
+        }
+        Unload();
     }
 }
 

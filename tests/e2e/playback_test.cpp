@@ -2,6 +2,7 @@
 // net-radio message, the band's menu item, and the mouse on the album art.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/bar_texts.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -87,11 +88,14 @@ TEST_F(Playback, TrackWithoutStreamRecordLeavesTheSeekBarButRepaints)
     PlayTracks({track});
     SendMessageW(BarTrackbar(0), TBM_SETPOS, TRUE, 321);
     advance_(100000);
-    UpdateWindow(BarWindowOfBand());
+    PumpUntilIdle();
     Tick();
+    PumpUntilIdle();
     EXPECT_EQ(SeekBarPos(), 321);
-    RECT update;
-    EXPECT_TRUE(GetUpdateRect(BarWindowOfBand(), &update, FALSE)) << "the tick invalidates the bar";
+    ScreenImage shown = CaptureClient(BarWindowOfBand());
+    BarRect time = LayoutOfBar(kDefaultLayout).areas[kHitTimeText];
+    EXPECT_EQ(ShownBarText(shown, time), BarTextAsDrawn(shown, HostFont(), L"01:40 / 03:20", time, kCentredText))
+        << "the tick repaints the time text";
 }
 
 TEST_F(Playback, StopEmptiesTheViewSeekBarAndTexts)

@@ -142,7 +142,9 @@ static LRESULT PaintBarAfresh(HWND bar)
     GetClientRect(bar, &client);
     OffscreenBitmap frame(paint.dc(), client.right, client.bottom);
     if (!frame.ready()) return 0;
-    PaintBar(frame.dc(), client);
+    BarContent content;
+    ReadBarContent(client, &content);
+    PaintBar(frame.dc(), client, content);
     BitBlt(paint.dc(), 0, 0, client.right, client.bottom, frame.dc(), 0, 0, SRCCOPY);
     return 0;
 }

@@ -27,7 +27,9 @@ COLORREF PaintedPixel(int x, int y)
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 50);
     HGDIOBJ old = SelectObject(memory, bitmap);
     RECT client = {0, 0, 200, 50};
-    PaintBar(memory, client);
+    BarContent content;
+    ReadBarContent(client, &content);
+    PaintBar(memory, client, content);
     COLORREF colour = GetPixel(memory, x, y);
     SelectObject(memory, old);
     DeleteObject(bitmap);
