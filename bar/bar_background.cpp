@@ -3,12 +3,14 @@
 #include "bar/bar_state.h"
 #include "common/kept_bitmap.h"
 
-// Everything the rebar's painting under the bar depends on, as far as the bar can see it.
+// Everything the rebar's painting under the bar depends on, as far as the bar
+// can see it, and the art frame's place, under which none of it shows.
 struct BackgroundPlace {
     int width, height;
     POINT inParent;
     int parentWidth, parentHeight;
     int themed;
+    RECT artFrame;  // in the bar's client coordinates; empty while the frame is hidden
 };
 
 static KeptBitmap Background;
@@ -38,13 +40,18 @@ static BackgroundPlace PlaceOf(HWND bar)
     place.parentWidth = parentClient.right;
     place.parentHeight = parentClient.bottom;
     place.themed = ThemeAvailable;
+    if (ArtFrame && IsWindowVisible(ArtFrame)) {
+        GetWindowRect(ArtFrame, &place.artFrame);
+        MapWindowPoints(nullptr, bar, reinterpret_cast<POINT *>(&place.artFrame), 2);
+    }
     return place;
 }
 
 static bool SamePlace(const BackgroundPlace &a, const BackgroundPlace &b)
 {
     return a.width == b.width && a.height == b.height && a.inParent.x == b.inParent.x && a.inParent.y == b.inParent.y &&
-           a.parentWidth == b.parentWidth && a.parentHeight == b.parentHeight && a.themed == b.themed;
+           a.parentWidth == b.parentWidth && a.parentHeight == b.parentHeight && a.themed == b.themed &&
+           EqualRect(&a.artFrame, &b.artFrame);
 }
 
 HDC KeptBarBackground(HWND bar, HDC compatible, unsigned *generation)
@@ -56,6 +63,9 @@ HDC KeptBarBackground(HWND bar, HDC compatible, unsigned *generation)
         if (!SizeKeptBitmap(&Background, compatible, place.width, place.height)) return nullptr;
         ScopedDCState fresh(Background.dc);
         RECT client = {0, 0, place.width, place.height};
+        // The art frame, a child the bar clips, covers its part: the rebar paints only what shows.
+        const RECT &art = place.artFrame;
+        ExcludeClipRect(Background.dc, art.left, art.top, art.right, art.bottom);
         PaintBarBackground(bar, Background.dc, client);
         BackgroundMadeFor = place;
         BackgroundCurrent = true;

@@ -120,9 +120,28 @@ static LRESULT OnDisplayChange(HWND bar, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProcW(bar, message, wParam, lParam);
 }
 
-static void MoveToRect(HWND window, const BarRect &r)
+// Moving a child to where it already stands changes nothing and still costs a pass of the window manager.
+static bool StandsAt(HWND window, int left, int top, int width, int height)
 {
-    MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    RECT now = {};
+    GetWindowRect(window, &now);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT *>(&now), 2);
+    return now.left == left && now.top == top && now.right - now.left == width && now.bottom - now.top == height;
+}
+
+static void PlaceChild(HWND window, int left, int top, int width, int height)
+{
+    if (!StandsAt(window, left, top, width, height)) MoveWindow(window, left, top, width, height, TRUE);
+}
+
+// The bar is repainted whole after every layout, its own resize or a command's, so only the
+// trackbar itself is left to invalidate; a move that redraws would invalidate the bar again.
+static void PlaceTrackbar(HWND trackbar, const BarRect &r)
+{
+    int width = r.right - r.left, height = r.bottom - r.top;
+    if (StandsAt(trackbar, r.left, r.top, width, height)) return;
+    SetWindowPos(trackbar, nullptr, r.left, r.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    InvalidateRect(trackbar, nullptr, TRUE);
 }
 
 static LRESULT OnSize(int width, int height)
@@ -131,13 +150,13 @@ static LRESULT OnSize(int width, int height)
                                         Settings.seek,           Settings.volumetextwidth, Settings.seektextwidth,
                                         Settings.volumebarwidth, Settings.seekbarwidth};
     BarLayout layout = ComputeBarLayout(width, height, layoutSettings);
-    MoveWindow(ArtFrame, 0, 0, layout.artWidth, layout.artHeight, TRUE);
+    PlaceChild(ArtFrame, 0, 0, layout.artWidth, layout.artHeight);
     RECT frameClient = {};
     GetClientRect(ArtFrame, &frameClient);
-    MoveWindow(ArtView, 0, 0, frameClient.right, frameClient.bottom, TRUE);
+    PlaceChild(ArtView, 0, 0, frameClient.right, frameClient.bottom);
     for (int i = 0; i < kHitAreaCount; ++i) LayoutAreas[i] = layout.areas[i];
-    MoveToRect(VolumeBar, layout.volumeBar);
-    MoveToRect(SeekBar, layout.seekBar);
+    PlaceTrackbar(VolumeBar, layout.volumeBar);
+    PlaceTrackbar(SeekBar, layout.seekBar);
     return 0;
 }
 
