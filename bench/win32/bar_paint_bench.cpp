@@ -1,14 +1,16 @@
 // One repaint of the plug-in's bar against a bare BitBlt of the same size through
-// the same WM_PAINT path (by itself, at a host tick, and at a tick that moves the
-// seek bar's thumb), then a long run of repaints that must leave the number of
-// live GDI objects as it was.
+// the same WM_PAINT path (by itself, and at host ticks: one with nothing new,
+// one at a new second, one that also moves the seek bar's thumb), then a long
+// run of repaints that must leave the number of live GDI objects as it was.
 #include "bench/win32/paint_bench_support.h"
 #include "bench/win32/process_counts.h"
 
 const int kPaintRuns = 2000;
 const int kLeakRuns = 10000;
 const int kScanProbeObjects = 32;
-const int kThumbSecondsA = 30, kThumbSecondsB = 90;
+const int kTrackSeconds = 60 * 60;
+// Two seconds a position-scale step apart on the hour's track, and two a thumb's move apart.
+const int kSecondsA = 30, kSecondsB = 31, kThumbSecondsB = 90;
 
 static void RepaintByTimer(HWND bar)
 {
@@ -16,22 +18,47 @@ static void RepaintByTimer(HWND bar)
     UpdateWindow(bar);
 }
 
-// The host seeks between two places, so that each tick moves the seek bar's thumb.
-static void RepaintByTimerMovingThumb(HWND bar, int *seconds)
+// The paused host seeks between two places, so that each tick has a new time to show.
+static void RepaintByTimerAfterSeek(HWND bar, int *seconds, int otherSeconds)
 {
-    *seconds = *seconds == kThumbSecondsA ? kThumbSecondsB : kThumbSecondsA;
+    *seconds = *seconds == kSecondsA ? otherSeconds : kSecondsA;
     HostSeekSeconds(*seconds);
     RepaintByTimer(bar);
 }
 
-// The timer tick must leave the bar to repaint, or the benchmark measures nothing.
-static bool TimerInvalidatesBar(HWND bar)
+static WNDPROC PrevBarProc;
+static int BarPaints;
+
+static LRESULT CALLBACK CountingBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_PAINT) ++BarPaints;
+    return CallWindowProcW(PrevBarProc, bar, message, wParam, lParam);
+}
+
+static int PaintsAfter(HWND bar, void (*act)(HWND))
+{
+    PrevBarProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingBarProc)));
+    BarPaints = 0;
+    act(bar);
     UpdateWindow(bar);
-    SendMessageW(HostMainWindow(), WM_TIMER, kHostTimerId, 0);
-    bool invalid = GetUpdateRect(bar, nullptr, FALSE) != 0;
-    UpdateWindow(bar);
-    return invalid;
+    SetWindowLongPtrW(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PrevBarProc));
+    return BarPaints;
+}
+
+// A tick at a new second must repaint the bar and one with nothing new must not, or the figures mean nothing.
+static bool TicksRepaintAsMeasured(HWND bar)
+{
+    HostSeekSeconds(kSecondsA);
+    RepaintByTimer(bar);
+    int unchanged = PaintsAfter(bar, RepaintByTimer);
+    int newSecond = PaintsAfter(bar, [](HWND b) {
+        HostSeekSeconds(kSecondsB);
+        RepaintByTimer(b);
+    });
+    HostSeekSeconds(kSecondsA);
+    RepaintByTimer(bar);
+    return unchanged == 0 && newSecond == 1;
 }
 
 typedef HRESULT(WINAPI *DrawThemeParentBackgroundProc)(HWND, HDC, const RECT *);
@@ -51,7 +78,7 @@ static void MeasurePaints(HWND bar, HWND blit)
     GetClientRect(bar, &client);
     // What the parent's themed background alone costs the bar, drawn into a memory DC.
     DrawThemeParentBackgroundProc drawParent = FindDrawThemeParentBackground();
-    int seconds = kThumbSecondsA;
+    int seconds = kSecondsA;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
@@ -61,7 +88,9 @@ static void MeasurePaints(HWND bar, HWND blit)
         [&] { RepaintWhole(blit); },
         [&] { RepaintWhole(bar); },
         [&] { RepaintByTimer(bar); },
-        [&] { RepaintByTimerMovingThumb(bar, &seconds); },
+        [&] { RepaintByTimerAfterSeek(bar, &seconds, kSecondsB); },
+        [&] { RepaintByTimerAfterSeek(bar, &seconds, kThumbSecondsB); },
+        [&] { HostSeekSeconds(seconds = seconds == kSecondsA ? kSecondsB : kSecondsA); },
     };
     if (drawParent) contenders.push_back([&] { drawParent(bar, memory, &client); });
     std::vector<double> times = MicrosecondsPerRun(kPaintRuns, contenders);
@@ -73,9 +102,11 @@ static void MeasurePaints(HWND bar, HWND blit)
            kPaintRuns);
     PrintBaseline("baseline: BitBlt in WM_PAINT (InvalidateRect+Update)", times[0]);
     PrintAgainstBaseline("bar: InvalidateRect + UpdateWindow", times[1], times[0]);
-    PrintAgainstBaseline("bar: host timer 200 + UpdateWindow", times[2], times[0]);
-    PrintAgainstBaseline("bar: host seek + timer 200 + UpdateWindow, thumb moves", times[3], times[0]);
-    if (drawParent) PrintAgainstBaseline("  DrawThemeParentBackground into memory, once", times[4], times[0]);
+    PrintAgainstBaseline("bar: host timer 200, nothing new to show", times[2], times[0]);
+    PrintAgainstBaseline("bar: host seek + timer 200, a new second", times[3], times[0]);
+    PrintAgainstBaseline("bar: host seek + timer 200, the thumb moves too", times[4], times[0]);
+    PrintAgainstBaseline("  of them the host's seek alone", times[5], times[0]);
+    if (drawParent) PrintAgainstBaseline("  DrawThemeParentBackground into memory, once", times[6], times[0]);
 }
 
 // The scan must see objects come and go, or its counts mean nothing.
@@ -95,12 +126,13 @@ static bool MeasureGdiObjects(HWND bar)
     HANDLE self = GetCurrentProcess();
     DWORD reportedBefore = GetGuiResources(self, GR_GDIOBJECTS);
     int scannedBefore = LiveGdiObjectsByScan();
-    for (int i = 0; i < kLeakRuns; ++i) RepaintByTimer(bar);
+    int seconds = kSecondsA;
+    for (int i = 0; i < kLeakRuns; ++i) RepaintByTimerAfterSeek(bar, &seconds, kSecondsB);
     HostPump(kBenchSettleMs);
     DWORD reportedAfter = GetGuiResources(self, GR_GDIOBJECTS);
     int scannedAfter = LiveGdiObjectsByScan();
     bool scanChecked = ScanSeesNewObjects();
-    printf("GDI objects over %d bar repaints (host timer + UpdateWindow)\n", kLeakRuns);
+    printf("GDI objects over %d bar repaints (host seek + timer 200 + UpdateWindow)\n", kLeakRuns);
     printf("  GetGuiResources(GR_GDIOBJECTS): %lu before, %lu after%s\n", reportedBefore, reportedAfter,
            reportedBefore == 0 ? " (not implemented here)" : "");
     printf("  handle table scan (%s): %d before, %d after: %s\n",
@@ -111,13 +143,16 @@ static bool MeasureGdiObjects(HWND bar)
 
 int main()
 {
-    if (!StartHostWithPlugin() || !PlayTrackIn(TempFolder(L"bar-paint"))) {
+    if (!StartHostWithPlugin() ||
+        !PlayTracks({TrackAt(WriteTrackFile(TempFolder(L"bar-paint") + L"\\01 track.mp3"), kTrackSeconds)})) {
         printf("bar_paint_bench: the host or the plug-in did not start\n");
         return 1;
     }
+    HostPause();
+    HostPump(kBenchSettleMs);
     HWND bar = BarWindowOfBand();
-    if (!TimerInvalidatesBar(bar)) {
-        printf("bar_paint_bench: the host timer does not invalidate the bar\n");
+    if (!TicksRepaintAsMeasured(bar)) {
+        printf("bar_paint_bench: the host timer does not repaint the bar as measured\n");
         return 1;
     }
     RECT client;
