@@ -66,6 +66,44 @@ void ReadBarContent(const RECT &client, BarContent *content)
     content->textColour = GetSysColor(COLOR_BTNTEXT);
 }
 
+// The two rows the small layout's lines lie on, across the bar.
+static RECT MiniBarLinesRect(const BarContent &content)
+{
+    return {0, content.height - 3, content.width, content.height - 1};
+}
+
+static RECT AreaRect(const BarRect &area)
+{
+    return {area.left, area.top, area.right, area.bottom};
+}
+
+static bool SameFrame(const BarContent &a, const BarContent &b)
+{
+    return a.width == b.width && a.height == b.height && memcmp(a.areas, b.areas, sizeof a.areas) == 0 &&
+           a.lines == b.lines && a.volumeShown == b.volumeShown && a.timeShown == b.timeShown &&
+           memcmp(&a.font, &b.font, sizeof a.font) == 0 && a.textColour == b.textColour && a.lineColour == b.lineColour;
+}
+
+static void Include(RECT *changed, const RECT &part)
+{
+    UnionRect(changed, changed, &part);
+}
+
+bool ChangedPart(const BarContent &before, const BarContent &after, RECT *changed)
+{
+    SetRectEmpty(changed);
+    if (!SameFrame(before, after)) return false;
+    if (after.lines && (before.lineVolume != after.lineVolume || before.lineSeek != after.lineSeek))
+        Include(changed, MiniBarLinesRect(after));
+    for (int i = 0; i < 3; ++i)
+        if (memcmp(before.texts[i], after.texts[i], sizeof after.texts[i]) != 0)
+            Include(changed, AreaRect(after.areas[kHitTextLine1 + i]));
+    if (after.volumeShown && before.volume != after.volume) Include(changed, AreaRect(after.areas[kHitVolumeText]));
+    if (after.timeShown && (before.elapsed != after.elapsed || before.length != after.length))
+        Include(changed, AreaRect(after.areas[kHitTimeText]));
+    return true;
+}
+
 static void DrawMiniBarLines(HDC dc, const BarContent &content)
 {
     OwnedGdiObject pen(CreatePen(PS_SOLID, 1, content.lineColour));
@@ -78,15 +116,17 @@ static void DrawMiniBarLines(HDC dc, const BarContent &content)
     LineTo(dc, fullWidth * content.lineSeek / int(kPositionScale), height - 2);
 }
 
+// A text is clipped to its area, so one whose area lies outside the DC's clipping is left out.
 static void DrawInRect(HDC dc, const wchar_t *text, const BarRect &area, UINT format)
 {
-    RECT r = {area.left, area.top, area.right, area.bottom};
-    DrawTextW(dc, text, -1, &r, format);
+    RECT r = AreaRect(area);
+    if (RectVisible(dc, &r)) DrawTextW(dc, text, -1, &r, format);
 }
 
 void DrawBarContent(HDC dc, const BarContent &content)
 {
-    if (content.lines) DrawMiniBarLines(dc, content);
+    RECT lines = MiniBarLinesRect(content);
+    if (content.lines && RectVisible(dc, &lines)) DrawMiniBarLines(dc, content);
     ScopedSelect selectFont(dc, BarFont);
     SetTextColor(dc, content.textColour);
     SetBkMode(dc, TRANSPARENT);

@@ -22,5 +22,9 @@ struct BarContent {
 
 // Reads the content for the bar's client rectangle, asking the host what it shows.
 void ReadBarContent(const RECT &client, BarContent *content);
-// Draws it into dc over the background already there.
+// Draws it into dc over the background already there; what lies outside dc's clipping is not drawn.
 void DrawBarContent(HDC dc, const BarContent &content);
+// The part of the bar that drawing after instead of before changes, as one
+// rectangle (empty when nothing does); false, with it empty, when the two differ
+// in size, areas, font, colours or in what they show at all.
+bool ChangedPart(const BarContent &before, const BarContent &after, RECT *changed);

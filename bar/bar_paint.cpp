@@ -14,6 +14,8 @@ static KeptBitmap Frame;
 static BarContent FrameContent;
 static unsigned FrameBackground;
 static bool FrameCurrent;
+// False once a paint showed only part of a frame drawn anew: the rest of the screen is older.
+static bool ScreenShowsFrame;
 // What a tick read from the host, for the paint it causes at once; null otherwise.
 static const BarContent *TickAnswers;
 
@@ -37,11 +39,21 @@ static bool FrameShows(const BarContent &content, unsigned background)
     return FrameCurrent && background == FrameBackground && memcmp(&content, &FrameContent, sizeof content) == 0;
 }
 
+// True when the update region is the whole client area.
+static bool WholeBarToPaint(HWND bar, const RECT &client)
+{
+    OwnedGdiObject update(CreateRectRgn(0, 0, 0, 0));
+    OwnedGdiObject whole(CreateRectRgnIndirect(&client));
+    return update.get() && whole.get() && GetUpdateRgn(bar, static_cast<HRGN>(update.get()), FALSE) != ERROR &&
+           EqualRgn(static_cast<HRGN>(update.get()), static_cast<HRGN>(whole.get()));
+}
+
 LRESULT OnBarPaint(HWND bar)
 {
-    PaintScope paint(bar);
     RECT client;
     GetClientRect(bar, &client);
+    bool whole = WholeBarToPaint(bar, client);
+    PaintScope paint(bar);
     BarContent content;
     if (TickAnswers)
         content = *TickAnswers;
@@ -56,12 +68,19 @@ LRESULT OnBarPaint(HWND bar)
     }
     if (!FrameShows(content, generation)) {
         ScopedDCState fresh(Frame.dc);
-        BitBlt(Frame.dc, 0, 0, client.right, client.bottom, background, 0, 0, SRCCOPY);
+        // Over the same background, only what changed is drawn again, from the background up.
+        RECT part = client;
+        if (!FrameCurrent || generation != FrameBackground || !ChangedPart(FrameContent, content, &part)) part = client;
+        IntersectClipRect(Frame.dc, part.left, part.top, part.right, part.bottom);
+        BitBlt(Frame.dc, part.left, part.top, part.right - part.left, part.bottom - part.top, background, part.left,
+               part.top, SRCCOPY);
         DrawBarContent(Frame.dc, content);
         FrameContent = content;
         FrameBackground = generation;
         FrameCurrent = true;
+        ScreenShowsFrame = false;
     }
+    ScreenShowsFrame = ScreenShowsFrame || whole;
     BitBlt(paint.dc(), 0, 0, client.right, client.bottom, Frame.dc, 0, 0, SRCCOPY);
     return 0;
 }
@@ -85,7 +104,8 @@ void RefreshBarAfterTick(HWND bar)
     ReadBarContent(client, &content);
     unsigned generation = 0;
     bool exposed = GetUpdateRect(bar, nullptr, FALSE);
-    if (!exposed && KeptBarBackgroundFits(bar, &generation) && FrameShows(content, generation)) return;
+    if (!exposed && ScreenShowsFrame && KeptBarBackgroundFits(bar, &generation) && FrameShows(content, generation))
+        return;
     // Painted now, before any other message can change what the host would answer.
     TickAnswers = &content;
     InvalidateRect(bar, nullptr, TRUE);

@@ -25,7 +25,7 @@ void InstallHostMainHook(HWND host)
 
 static void UpdatePlaybackPosition()
 {
-    // Without bass.dll there is no position to follow; the bar's texts still are.
+    // Without bass.dll there is no position to follow; the bar is still refreshed after the host's tick.
     if (!BassApi.ChannelGetPosition) return;
     uint64_t position = BassApi.ChannelGetPosition(CurrentTrack.channel, kBassPosByte);
     const StreamWindow &window = CurrentTrack.streamWindow;

@@ -622,6 +622,16 @@ TEST_F(KeptPaint, TicksShowWhatTheSpecifiedRepaintShows)
             {"a second later", [] { HostSeekSeconds(31); }, true},
             {"far on, the seek thumb and the small layout's line move", [] { HostSeekSeconds(150); }, true},
             {"the band exposed as the tick comes", [] {}, true, true},
+            {"a corner painted after the time moved on, before the tick",
+             [] {
+                 HostSeekSeconds(35);
+                 RECT bar;
+                 GetClientRect(BarWindowOfBand(), &bar);
+                 RECT corner = {bar.right - 20, 0, bar.right, 10};
+                 InvalidateRect(BarWindowOfBand(), &corner, FALSE);
+                 UpdateWindow(BarWindowOfBand());
+             },
+             true},
             {"the player minimised",
              [] {
                  ShowWindow(HostMainWindow(), SW_MINIMIZE);
