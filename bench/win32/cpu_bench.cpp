@@ -75,6 +75,7 @@ int main()
     std::wstring plugin = PluginPath();
     printf("player CPU while playing %lu s with the timer every %u ms, percent of one core\n", kPlayMs / 1000,
            kHostTimerMs);
+    const char kRow[] = "  %-52s %10.3f   %5.2fx %s\n";
     bool measured = true;
     for (const TrackCase &c : kTrackCases) {
         double without = CpuWhilePlaying(track, c.lengthSeconds);
@@ -94,13 +95,12 @@ int main()
         }
         char label[80];
         snprintf(label, sizeof label, "baseline: the player alone, %s", c.label);
-        PrintBaseline(label, without / 10);
+        printf("  %-52s %10.3f\n", label, without / 10);
         snprintf(label, sizeof label, "the player with the band, %s", c.label);
-        PrintAgainstBaseline(label, with / 10, without / 10);
-        printf("  %-52s %10.2f   %5.2fx the player's own\n", "  of it the band", (with - without) / 10,
-               (with - without) / without);
-        printf("  %-52s %10.2f   %5.2fx the player's own\n", "  a BitBlt window of the bar's size instead",
-               (floor - without) / 10, (floor - without) / without);
+        printf(kRow, label, with / 10, with / without, "baseline");
+        printf(kRow, "  of it the band", (with - without) / 10, (with - without) / without, "the player's own");
+        printf(kRow, "  a BitBlt window of the bar's size instead", (floor - without) / 10, (floor - without) / without,
+               "the player's own");
         fflush(stdout);
     }
     if (!measured) printf("cpu_bench: the band did not load or a track did not play\n");

@@ -6,7 +6,10 @@
 #include <windows.h>
 #include <gdiplus.h>
 #include <psapi.h>
+#include <stdlib.h>
+#include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,9 +134,63 @@ inline bool ShowFolderPicture(const std::wstring &folder)
     return PlayTrackIn(folder) && ViewShowsPicture();
 }
 
-// User and kernel time of the whole process so far.
+// The first line of a small text file; empty when it cannot be read.
+inline std::string FirstLineOf(const std::wstring &path)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::string();
+    char text[256] = {};
+    DWORD read = 0;
+    ReadFile(file, text, sizeof text - 1, &read, nullptr);
+    CloseHandle(file);
+    return std::string(text, strcspn(text, "\n"));
+}
+
+// Each subfolder of folder whose name is a number.
+inline std::vector<std::wstring> NumberedFolders(const std::wstring &folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do
+        if (found.cFileName[0] >= L'0' && found.cFileName[0] <= L'9') names.push_back(found.cFileName);
+    while (FindNextFileW(find, &found));
+    FindClose(find);
+    return names;
+}
+
+// Under Wine, this process's folder in Linux's /proc: the wineserver opens
+// files, so /proc/self would be its own. Wine names a process after its
+// program, cut to the 15 characters a Linux task name holds. Empty elsewhere.
+inline std::wstring LinuxProcessFolder()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const wchar_t *slash = wcsrchr(path, L'\\');
+    std::wstring program = slash ? slash + 1 : path;
+    std::string name(program.begin(), program.end());
+    name.resize(std::min<size_t>(name.size(), 15));
+    for (const std::wstring &pid : NumberedFolders(L"Z:\\proc")) {
+        std::wstring folder = L"Z:\\proc\\" + pid;
+        if (FirstLineOf(folder + L"\\comm") == name) return folder;
+    }
+    return std::wstring();
+}
+
+// CPU time of the whole process so far. Under Wine every thread's scheduler
+// statistics give nanoseconds, where GetProcessTimes counts whole clock ticks,
+// too coarse for a player that uses a tenth of a percent of a core; elsewhere
+// GetProcessTimes.
 inline double ProcessCpuMilliseconds()
 {
+    static const std::wstring process = LinuxProcessFolder();
+    if (!process.empty()) {
+        double nanoseconds = 0;
+        for (const std::wstring &task : NumberedFolders(process + L"\\task"))
+            nanoseconds += strtod(FirstLineOf(process + L"\\task\\" + task + L"\\schedstat").c_str(), nullptr);
+        if (nanoseconds > 0) return nanoseconds / 1e6;
+    }
     FILETIME created, exited, kernel, user;
     GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
     ULARGE_INTEGER k = {{kernel.dwLowDateTime, kernel.dwHighDateTime}};

@@ -2,8 +2,10 @@
 // through before the next, with the band showing a 1000x1000 cover, against the
 // same steps of the same player without the band. The band is loaded and
 // unloaded between rounds, so that both take turns; each one's fastest round
-// counts. Beside them, what the rebar alone costs with a band in it: the same
-// steps with a band of the host's own that holds a plain window.
+// counts, narrowing and widening apart, since Wine's rebar paints the bar once
+// per narrowing step and twice per widening one. Beside them, what the rebar
+// alone costs with a band in it: the same steps with a band of the host's own
+// that holds a plain window.
 #include "bench/win32/paint_bench_support.h"
 
 const int kCoverSide = 1000;
@@ -11,7 +13,7 @@ const int kPlainBandHeight = 100;  // the plug-in band's own height by default
 const UINT kPlainBandStyle = RBBS_BREAK | RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS;
 const int kStepsPerRun = 20;
 const int kStepPixels = 5;
-const int kRounds = 5;
+const int kRounds = 6;  // counted: three each way for each of the three
 const int kNarrowest = kBenchHostWidth - kStepsPerRun * kStepPixels;
 
 // Twenty steps narrower or wider, turning at the ends, each painted at once.
@@ -26,11 +28,23 @@ static void ResizeSteps(int *width, int *direction)
     }
 }
 
-static double MillisecondsForSteps(int *width, int *direction)
+// The fastest of the counted rounds in each direction.
+struct FastestRounds {
+    double narrowing = 0, widening = 0;
+    void Count(double milliseconds, bool narrowed)
+    {
+        double &fastest = narrowed ? narrowing : widening;
+        if (fastest == 0 || milliseconds < fastest) fastest = milliseconds;
+    }
+};
+
+// A run goes all one way, turning at its first step when it starts at an end.
+static void TimeSteps(int *width, int *direction, FastestRounds *fastest, bool counted)
 {
     double start = NowMicroseconds();
     ResizeSteps(width, direction);
-    return (NowMicroseconds() - start) / 1000;
+    double milliseconds = (NowMicroseconds() - start) / 1000;
+    if (counted) fastest->Count(milliseconds, *direction < 0);
 }
 
 // The band comes back to the track that is playing, as after a new-track event.
@@ -54,23 +68,21 @@ int main()
         return 1;
     }
     int width = kBenchHostWidth, direction = -1;
-    double withBand = 0, withoutBand = 0, plainBand = 0;
+    FastestRounds withBand, withoutBand, plainBand;
     bool loaded = true;
     for (int round = 0; round <= kRounds && loaded; ++round) {
+        // The first round warms them up and does not count.
+        bool counted = round > 0;
         HostUnloadPlugins(true);
         HostPump(kBenchSettleMs);
-        double without = MillisecondsForSteps(&width, &direction);
+        TimeSteps(&width, &direction, &withoutBand, counted);
         UINT plain = InsertHostBand(0, kPlainBandStyle, 0, kPlainBandHeight);
         HostPump(kBenchSettleMs);
-        double withPlain = MillisecondsForSteps(&width, &direction);
+        TimeSteps(&width, &direction, &plainBand, counted);
         RemoveHostBand(plain);
         HostPump(kBenchSettleMs);
         loaded = LoadBandWithCover();
-        double with = MillisecondsForSteps(&width, &direction);
-        // The first round warms them up and does not count.
-        if (round == 1 || (round > 1 && without < withoutBand)) withoutBand = without;
-        if (round == 1 || (round > 1 && withPlain < plainBand)) plainBand = withPlain;
-        if (round == 1 || (round > 1 && with < withBand)) withBand = with;
+        TimeSteps(&width, &direction, &withBand, counted);
     }
     if (!loaded) {
         printf("resize_bench: the band did not come back with its cover\n");
@@ -78,9 +90,18 @@ int main()
     }
     printf("player resize, %d horizontal steps of %d pixels, each painted through, milliseconds per %d steps\n",
            kStepsPerRun, kStepPixels, kStepsPerRun);
-    PrintBaseline("baseline: the player without the band", withoutBand);
-    PrintAgainstBaseline("the player with the band and a 1000x1000 cover", withBand, withoutBand);
-    PrintAgainstBaseline("  a band of a plain window instead", plainBand, withoutBand);
+    const struct {
+        const char *label;
+        double FastestRounds::*direction;
+    } directions[] = {{"narrowing", &FastestRounds::narrowing}, {"widening", &FastestRounds::widening}};
+    for (const auto &d : directions) {
+        char label[80];
+        snprintf(label, sizeof label, "baseline: the player without the band, %s", d.label);
+        PrintBaseline(label, withoutBand.*d.direction);
+        PrintAgainstBaseline("the player with the band and a 1000x1000 cover", withBand.*d.direction,
+                             withoutBand.*d.direction);
+        PrintAgainstBaseline("  a band of a plain window instead", plainBand.*d.direction, withoutBand.*d.direction);
+    }
     fflush(stdout);
     // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
     ExitProcess(0);
