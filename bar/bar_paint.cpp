@@ -39,13 +39,14 @@ static bool FrameShows(const BarContent &content, unsigned background)
     return FrameCurrent && background == FrameBackground && memcmp(&content, &FrameContent, sizeof content) == 0;
 }
 
-// True when the update region is the whole client area.
+// True when the update region is the whole client area: one rectangle, the client's.
 static bool WholeBarToPaint(HWND bar, const RECT &client)
 {
     OwnedGdiObject update(CreateRectRgn(0, 0, 0, 0));
-    OwnedGdiObject whole(CreateRectRgnIndirect(&client));
-    return update.get() && whole.get() && GetUpdateRgn(bar, static_cast<HRGN>(update.get()), FALSE) != ERROR &&
-           EqualRgn(static_cast<HRGN>(update.get()), static_cast<HRGN>(whole.get()));
+    HRGN region = static_cast<HRGN>(update.get());
+    RECT box;
+    return region && GetUpdateRgn(bar, region, FALSE) == SIMPLEREGION && GetRgnBox(region, &box) &&
+           EqualRect(&box, &client);
 }
 
 LRESULT OnBarPaint(HWND bar)

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 #include <psapi.h>
+#include <shlwapi.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -134,7 +135,8 @@ inline bool ShowFolderPicture(const std::wstring &folder)
     return PlayTrackIn(folder) && ViewShowsPicture();
 }
 
-// The first line of a small text file; empty when it cannot be read.
+// The first line of a small text file; empty when it cannot be read. Linux's
+// /proc files report no size, so ReadFileBytes would read nothing of them.
 inline std::string FirstLineOf(const std::wstring &path)
 {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -167,8 +169,7 @@ inline std::wstring LinuxProcessFolder()
 {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
-    const wchar_t *slash = wcsrchr(path, L'\\');
-    std::wstring program = slash ? slash + 1 : path;
+    std::wstring program = PathFindFileNameW(path);
     std::string name(program.begin(), program.end());
     name.resize(std::min<size_t>(name.size(), 15));
     for (const std::wstring &pid : NumberedFolders(L"Z:\\proc")) {
