@@ -3,7 +3,7 @@
 #include "art/art_rendering.h"
 #include "common/subclass.h"
 #include "common/win32_scope.h"
-#include "plugin/link/plugin_state.h"
+#include "link/plugin_state.h"
 #include "resources/resource_ids.h"
 
 const DWORD kArtViewStyle = WS_CHILD | WS_VISIBLE | SS_NOTIFY;

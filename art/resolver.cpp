@@ -15,8 +15,8 @@
 #include "common/picture_limit.h"
 #include "common/track_path.h"
 #include "common/win32_scope.h"
-#include "plugin/link/host_query.h"
-#include "plugin/link/plugin_state.h"
+#include "link/host_query.h"
+#include "link/plugin_state.h"
 
 TrackState CurrentTrack;
 static const HostStreamQueryTable *StreamQuery;  // null when the host gives none

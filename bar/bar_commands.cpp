@@ -6,8 +6,8 @@
 #include "art/art_view.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
-#include "plugin/link/band_record.h"
-#include "plugin/link/plugin_state.h"
+#include "link/band_record.h"
+#include "link/plugin_state.h"
 #include "resources/resource_ids.h"
 
 const int kBandHeightStep = 10;

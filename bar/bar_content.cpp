@@ -11,8 +11,8 @@
 #include "common/time_text.h"
 #include "common/win32_scope.h"
 #include "interface/position_scale.h"
-#include "plugin/link/host_query.h"
-#include "plugin/link/plugin_state.h"
+#include "link/host_query.h"
+#include "link/plugin_state.h"
 
 const UINT kTrackTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 const UINT kBarTextFormat = DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX;

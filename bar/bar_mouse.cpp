@@ -2,7 +2,7 @@
 
 #include "bar/bar_commands.h"
 #include "bar/bar_state.h"
-#include "plugin/link/plugin_state.h"
+#include "link/plugin_state.h"
 #include "resources/resource_ids.h"
 
 static POINT PointOf(LPARAM lParam)

@@ -17,8 +17,8 @@
 #include "bar/trackbar.h"
 #include "common/module_entries.h"
 #include "interface/position_scale.h"
-#include "plugin/link/host_query.h"
-#include "plugin/link/plugin_state.h"
+#include "link/host_query.h"
+#include "link/plugin_state.h"
 
 HWND BarWindow;
 HWND ArtFrame, VolumeBar, SeekBar;

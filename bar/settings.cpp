@@ -7,7 +7,7 @@
 
 #include "art/picture_names.h"
 #include "common/win32_scope.h"
-#include "plugin/link/plugin_state.h"
+#include "link/plugin_state.h"
 
 BarSettings Settings;
 

@@ -10,9 +10,9 @@
 #include "bar/trackbar_position.h"
 #include "common/subclass.h"
 #include "common/win32_scope.h"
-#include "plugin/link/bass_api.h"
-#include "plugin/link/host_query.h"
-#include "plugin/link/plugin_state.h"
+#include "link/bass_api.h"
+#include "link/host_query.h"
+#include "link/plugin_state.h"
 
 static WNDPROC PrevVolumeBarProc;
 static WNDPROC PrevSeekBarProc;

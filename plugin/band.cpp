@@ -2,8 +2,8 @@
 
 #include <string.h>
 
-#include "plugin/link/band_record.h"
-#include "plugin/link/host_query.h"
+#include "link/band_record.h"
+#include "link/host_query.h"
 
 static const wchar_t kBandMenuText[] = L"varnuバー";
 const UINT kBandInfoMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID;

@@ -1,5 +1,5 @@
 // The DLL's entry point and its one export.
-#include "plugin/link/plugin_state.h"
+#include "link/plugin_state.h"
 #include "plugin/plugin_proc.h"
 
 static TBPluginInfo PluginInfo = {0, TBPluginProc};

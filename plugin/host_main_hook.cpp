@@ -7,11 +7,11 @@
 #include "bar/bar_paint.h"
 #include "bar/bar_state.h"
 #include "common/subclass.h"
+#include "link/bass_api.h"
+#include "link/host_query.h"
+#include "link/playback_position.h"
+#include "link/plugin_state.h"
 #include "plugin/band.h"
-#include "plugin/link/bass_api.h"
-#include "plugin/link/host_query.h"
-#include "plugin/link/playback_position.h"
-#include "plugin/link/plugin_state.h"
 #include "plugin/new_track.h"
 
 static WNDPROC PrevHostMainProc;

@@ -3,7 +3,7 @@
 #include "art/resolver.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
-#include "plugin/link/host_query.h"
+#include "link/host_query.h"
 
 void ShowNewTrack(HWND host)
 {

@@ -11,12 +11,12 @@
 #include "bar/bar_state.h"
 #include "bar/settings.h"
 #include "common/subclass.h"
+#include "link/band_record.h"
+#include "link/bass_api.h"
+#include "link/host_query.h"
+#include "link/plugin_state.h"
 #include "plugin/band.h"
 #include "plugin/host_main_hook.h"
-#include "plugin/link/band_record.h"
-#include "plugin/link/bass_api.h"
-#include "plugin/link/host_query.h"
-#include "plugin/link/plugin_state.h"
 #include "plugin/new_track.h"
 
 static ULONG_PTR GdiplusToken;

@@ -6,7 +6,7 @@
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_reader.h"
 #include "common/picture_limit.h"
-#include "plugin/link/bass_api.h"
+#include "link/bass_api.h"
 
 struct PictureData {
     DWORD ownedStream;  // a BASS stream released with the record, or 0

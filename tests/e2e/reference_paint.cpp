@@ -17,8 +17,8 @@
 #include "bar/settings.h"
 #include "bar/trackbar.h"
 #include "common/win32_scope.h"
-#include "plugin/link/bass_api.h"
-#include "plugin/link/plugin_state.h"
+#include "link/bass_api.h"
+#include "link/plugin_state.h"
 #include "resources/resource_ids.h"
 
 static ULONG_PTR GdiplusToken;

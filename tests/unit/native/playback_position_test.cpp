@@ -1,4 +1,4 @@
-#include "plugin/link/playback_position.h"
+#include "link/playback_position.h"
 
 #include <gtest/gtest.h>
 

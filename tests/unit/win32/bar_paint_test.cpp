@@ -5,7 +5,7 @@
 
 #include "bar/bar_state.h"
 #include "bar/settings.h"
-#include "plugin/link/plugin_state.h"
+#include "link/plugin_state.h"
 
 namespace {
 

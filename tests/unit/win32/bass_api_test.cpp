@@ -1,4 +1,4 @@
-#include "plugin/link/bass_api.h"
+#include "link/bass_api.h"
 
 #include <gtest/gtest.h>
 

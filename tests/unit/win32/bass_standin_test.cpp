@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/bass/standin.h"
-#include "plugin/link/bass_api.h"
+#include "link/bass_api.h"
 #include "tests/unit/win32/fixture_files.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "art/art_stream.h"
-#include "plugin/link/bass_api.h"
+#include "link/bass_api.h"
 #include "tests/unit/win32/fixture_files.h"
 
 namespace {

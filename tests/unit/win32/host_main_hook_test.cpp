@@ -10,7 +10,7 @@
 #include "bar/bar_state.h"
 #include "common/subclass.h"
 #include "interface/host_interface.h"
-#include "plugin/link/bass_api.h"
+#include "link/bass_api.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Asking the host for a text when the carrier window cannot be made.
 #include <gtest/gtest.h>
 
-#include "plugin/link/host_query.h"
+#include "link/host_query.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "art/zip/unzip_api.h"
 #include "art/zip/zip_extract.h"
 #include "common/picture_limit.h"
-#include "plugin/link/bass_api.h"
+#include "link/bass_api.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plugin/link/playback_position.h"
+#include "link/playback_position.h"
 
 static const uint64_t kPositionError = ~uint64_t(0);
 

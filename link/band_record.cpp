@@ -1,4 +1,4 @@
-#include "plugin/link/band_record.h"
+#include "link/band_record.h"
 
 #include <string.h>
 

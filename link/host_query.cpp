@@ -1,4 +1,4 @@
-#include "plugin/link/host_query.h"
+#include "link/host_query.h"
 
 LRESULT HostQuery(HWND host, WPARAM code, LPARAM arg)
 {

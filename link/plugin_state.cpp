@@ -1,4 +1,4 @@
-#include "plugin/link/plugin_state.h"
+#include "link/plugin_state.h"
 
 HINSTANCE PluginModule;
 HWND HostWindow;
