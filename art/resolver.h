@@ -39,5 +39,6 @@ void ResolveAlbumArt(HWND host, const ArtSearch &search);
 // The stop: the three texts and the track path become empty.
 void ClearTrackTexts();
 // The bytes read from a file into ArtStream; false when it cannot be opened, is
-// larger than kMaxPictureBytes, or cannot be read into memory or kept.
+// larger than kMaxPictureBytes, cannot be read into memory, is no picture that
+// can be drawn (IsDrawablePicture), or cannot be kept.
 bool LoadPictureFile(const wchar_t *fileName);

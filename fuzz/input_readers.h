@@ -22,3 +22,13 @@ size_t ReadAsZipArchive(ByteRange input);
 // As a whole file played through the stand-in library: the ID3v2 tag it serves and
 // its first "APIC" picture, the FLAC pictures, and the APE cover item's picture.
 size_t ReadAsTaggedFile(ByteRange input);
+// As the listing of a fake archive library (fuzz/fake_unzip.h): the band's search
+// for a root entry under every pattern, and the extraction of each entry found.
+// Traps when a name taken is not a root name, or an archive or buffer is left behind.
+size_t ReadAsZipListing(ByteRange input);
+// As a settings file (fuzz/fake_profile_store.h): the settings read, written back
+// and read again. Traps when a value lies outside its range or the second reading
+// differs from the first.
+size_t ReadAsSettingsFile(ByteRange input);
+// As an encoded picture: its format and claimed size.
+size_t ReadAsPictureHeader(ByteRange input);

@@ -14,7 +14,7 @@ namespace {
 const size_t kEveryCutUpTo = 64 * 1024;
 const size_t kCutStride = 997;
 
-const char *const kFixtureFolders[] = {"", "zip"};
+const char *const kFixtureFolders[] = {"", "zip", "pictures"};
 
 std::vector<std::filesystem::path> MediaFixtures()
 {
