@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/jpeg_orientation.h"
 #include "art/tags/ape_cover.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
@@ -52,6 +53,11 @@ size_t ReadAsApeCoverItem(ByteRange input)
     ByteRange picture = {};
     if (!SplitApeCoverItem(input, &picture)) return 0;
     return TouchBytes(picture.data, picture.size);
+}
+
+size_t ReadAsJpegOrientation(ByteRange input)
+{
+    return size_t(ReadJpegOrientation(input));
 }
 
 size_t ReadAsZipArchive(ByteRange input)
