@@ -42,6 +42,11 @@ Point StoredPixel(int orientation, int x, int y, int w, int h)
 
 }  // namespace
 
+bool OrientationTurns(int orientation)
+{
+    return orientation >= kMirrored && orientation <= kQuarterTurnLeft;
+}
+
 bool OrientationSwapsSides(int orientation)
 {
     return orientation >= kTransposed && orientation <= kQuarterTurnLeft;

@@ -3,6 +3,8 @@
 #pragma once
 #include "art/area_average.h"
 
+// True for the orientations that change the pixels (2..8).
+bool OrientationTurns(int orientation);
 // True for the orientations that show the picture with width and height swapped (5..8).
 bool OrientationSwapsSides(int orientation);
 

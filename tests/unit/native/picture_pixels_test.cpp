@@ -104,6 +104,7 @@ TEST(PictureOrientation, EveryOrientationOfTwoByThree)
         {0, 2, 3, {1, 2, 3, 4, 5, 6}},  // none given
     };
     for (const auto &c : cases) {
+        EXPECT_EQ(OrientationTurns(c.orientation), c.orientation >= 2) << c.orientation;
         EXPECT_EQ(OrientationSwapsSides(c.orientation), c.width == 3) << c.orientation;
         Pixels shown(6);
         ASSERT_TRUE(OrientPixels(Rows(stored, 2, 3), c.orientation, Rows(shown, c.width, c.height))) << c.orientation;
