@@ -71,6 +71,40 @@ TEST_F(AlbumArt, BestPresentNameWins)
     }
 }
 
+TEST_F(AlbumArt, JpegSpellingsComeRightAfterTheirJpgNames)
+{
+    struct {
+        const char *what;
+        std::initializer_list<Picture> present;
+        COLORREF shown;
+    } cases[] = {
+        {"folder.jpg before folder.jpeg", {{L"folder.jpeg", kBlue}, {L"folder.jpg", kRed}}, kRed},
+        {"folder.jpeg before cover.jpg", {{L"cover.jpg", kGreen}, {L"folder.jpeg", kRed}}, kRed},
+        {"cover.jpg before cover.jpeg", {{L"cover.jpeg", kBlue}, {L"cover.jpg", kGreen}}, kGreen},
+        {"cover.jpeg before *.jpg", {{L"a.jpg", kBlue}, {L"cover.jpeg", kGreen}}, kGreen},
+        {"*.jpg before *.jpeg", {{L"a.jpeg", kOrange}, {L"b.jpg", kBlue}}, kBlue},
+        {"*.jpeg before folder.png", {{L"folder.png", kYellow}, {L"b.jpeg", kOrange}}, kOrange},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayTracks({TrackAt(AlbumFolder(L"jpeg-names", c.present))});
+        EXPECT_TRUE(NearColour(ArtCentre(), c.shown)) << std::hex << ArtCentre();
+        HostSetPlaylist({});
+    }
+}
+
+TEST_F(AlbumArt, UnreadableJpgNameHandsOverToItsJpegSpelling)
+{
+    std::wstring track =
+        AlbumFolder(L"locked-jpg", {{L"folder.jpg", kRed}, {L"folder.jpeg", kBlue}, {L"cover.jpg", kGreen}});
+    std::wstring locked = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
+    HANDLE lock = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    PlayTracks({TrackAt(track)});
+    EXPECT_TRUE(NearColour(ArtCentre(), kBlue));
+    CloseHandle(lock);
+}
+
 TEST_F(AlbumArt, LockedFolderJpgGivesCoverJpg)
 {
     std::wstring track = AlbumFolder(L"locked", {{L"folder.jpg", kRed}, {L"cover.jpg", kGreen}});
@@ -116,11 +150,11 @@ TEST_F(AlbumArt, PictureKeepsItsAspectWithWhiteStrips)
     int w = client.right, h = client.bottom;
     int drawnHeight = 100 * w / 200;
     int top = (h - drawnHeight) / 2;
-    // The scaler may blend the picture's edge rows with the white around them.
-    EXPECT_EQ(ScreenPixel(view, w / 2, top - 2), kWhite);
-    EXPECT_EQ(ScreenPixel(view, w / 2, top + 1), kBlue);
-    EXPECT_EQ(ScreenPixel(view, w / 2, top + drawnHeight - 2), kBlue);
-    EXPECT_EQ(ScreenPixel(view, w / 2, top + drawnHeight + 1), kWhite);
+    // The edge rows keep the picture's colour: the scaler does not blend them with the white around.
+    EXPECT_EQ(ScreenPixel(view, w / 2, top - 1), kWhite);
+    EXPECT_EQ(ScreenPixel(view, w / 2, top), kBlue);
+    EXPECT_EQ(ScreenPixel(view, w / 2, top + drawnHeight - 1), kBlue);
+    EXPECT_EQ(ScreenPixel(view, w / 2, top + drawnHeight), kWhite);
     EXPECT_EQ(ScreenPixel(view, 0, h / 2), kBlue) << "full width";
 }
 
@@ -157,6 +191,18 @@ TEST_F(AlbumArtSourcesOff, ViewStaysWhite)
 {
     PlayTracks({TrackAt(AlbumFolder(L"sources-off", {{L"folder.jpg", kRed}}))});
     EXPECT_EQ(ArtCentre(), kWhite);
+}
+
+class AlbumArtCoverNamesOnly : public AlbumArt {
+protected:
+    AlbumArtCoverNamesOnly() { settings_ = "[setting]\r\nalbumartfileflag=4\r\n"; }
+};
+
+TEST_F(AlbumArtCoverNamesOnly, JpegSpellingSharesItsJpgNamesBit)
+{
+    PlayTracks(
+        {TrackAt(AlbumFolder(L"cover-bit", {{L"folder.jpeg", kRed}, {L"a.jpeg", kBlue}, {L"cover.jpeg", kGreen}}))});
+    EXPECT_TRUE(NearColour(ArtCentre(), kGreen)) << std::hex << ArtCentre();
 }
 
 class AlbumArtDebug : public AlbumArt {

@@ -178,6 +178,19 @@ TEST_F(ZipArt, FirstEnabledNameWithARootEntryWins)
          "albumartarchiveflag=1\r\n",
          {Picture("b.jpg", kGreen), Picture("a.jpg", kRed)},
          kGreen},
+        {"folder.jpg before folder.jpeg", "", {Picture("folder.jpeg", kBlue), Picture("folder.jpg", kRed)}, kRed},
+        {"folder.jpeg before cover.jpg", "", {Picture("cover.jpg", kGreen), Picture("folder.jpeg", kRed)}, kRed},
+        {"cover.jpg before cover.jpeg", "", {Picture("cover.jpeg", kBlue), Picture("cover.jpg", kGreen)}, kGreen},
+        {"cover.jpeg before *.jpg", "", {Picture("a.jpg", kBlue), Picture("cover.jpeg", kGreen)}, kGreen},
+        {"*.jpg before *.jpeg",
+         "albumartarchiveflag=1\r\n",
+         {Picture("a.jpeg", kRed), Picture("b.jpg", kGreen)},
+         kGreen},
+        {"*.jpeg before png names", "", {Picture("folder.png", kYellow), Picture("x.jpeg", kBlue)}, kBlue},
+        {"a .jpeg spelling shares its bit",
+         "albumartarchiveflag=4\r\n",
+         {Picture("folder.jpeg", kRed), Picture("a.jpeg", kBlue), Picture("cover.jpeg", kGreen)},
+         kGreen},
         {"the library ignores case", "", {Picture("COVER.JPG", kGreen)}, kGreen},
         {"folder.png", "", {Picture("x.png", kCyan), Picture("folder.png", kYellow)}, kYellow},
         {"cover.png", "", {Picture("x.png", kCyan), Picture("cover.png", kMagenta)}, kMagenta},
@@ -240,6 +253,15 @@ TEST_F(ZipArt, DeflatedArchiveWrittenByZip)
     ASSERT_FALSE(archive.empty());
     COLORREF shown = ShownFor("", ArchiveTrack(L"zip-deflated", archive, {{L"cover.jpg", kRed}}));
     EXPECT_TRUE(NearColour(shown, kBlue)) << "its root cover.jpg, not art/folder.jpg; " << std::hex << shown;
+}
+
+TEST_F(ZipArt, CoverJpegInAnArchiveWrittenByZip)
+{
+    ASSERT_TRUE(FixturesFound());
+    std::string archive = FileBytes(FixturePath(L"zip\\cover_jpeg_deflated.zip"));
+    ASSERT_FALSE(archive.empty());
+    COLORREF shown = ShownFor("", ArchiveTrack(L"zip-cover-jpeg", archive, {{L"folder.jpg", kRed}}));
+    EXPECT_TRUE(NearColour(shown, kGreen)) << "its cover.jpeg, not a.jpg listed first; " << std::hex << shown;
 }
 
 TEST_F(ZipArt, ArchiveTrackPlaysTheArchiveFile)
