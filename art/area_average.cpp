@@ -29,19 +29,18 @@ uint64_t Weight(const Span &span, int s, int targetCount)
     return end - begin;
 }
 
-uint32_t AveragePixel(const PixelRows &source, const Span &across, const Span &down, int targetWidth, int targetHeight)
+uint32_t AveragePixel(const PixelRows &band, int bandTop, uint64_t total, const Span &across, const Span &down,
+                      int targetWidth, int targetHeight)
 {
     uint64_t sums[kChannels] = {};
     for (int y = down.first; y <= down.last; ++y) {
         uint64_t rowWeight = Weight(down, y, targetHeight);
-        const uint32_t *row = source.pixels + uint64_t(y) * source.width;
+        const uint32_t *row = band.pixels + uint64_t(y - bandTop) * band.width;
         for (int x = across.first; x <= across.last; ++x) {
             uint64_t weight = rowWeight * Weight(across, x, targetWidth);
             for (int c = 0; c < kChannels; ++c) sums[c] += weight * ((row[x] >> (c * kChannelBits)) & kChannelMask);
         }
     }
-    // The weights of one target pixel add up to the source's whole size in these units.
-    uint64_t total = uint64_t(source.width) * source.height;
     uint32_t pixel = 0;
     for (int c = 0; c < kChannels; ++c) pixel |= uint32_t((sums[c] + total / 2) / total) << (c * kChannelBits);
     return pixel;
@@ -49,15 +48,39 @@ uint32_t AveragePixel(const PixelRows &source, const Span &across, const Span &d
 
 }  // namespace
 
+RowSpan SourceRowsOf(int j, int sourceHeight, int targetHeight)
+{
+    Span down = SpanOf(j, sourceHeight, targetHeight);
+    return {down.first, down.last};
+}
+
+int MostSourceRows(int sourceHeight, int targetHeight)
+{
+    // A span of sourceHeight / targetHeight rows touches at most one more whole row and two partial ones.
+    int most = sourceHeight / targetHeight + 2;
+    return most < sourceHeight ? most : sourceHeight;
+}
+
+bool AverageRow(const PixelRows &band, int bandTop, int sourceHeight, const PixelRows &target, int j)
+{
+    if (target.width <= 0 || target.height <= 0 || target.width > band.width || target.height > sourceHeight || j < 0 ||
+        j >= target.height)
+        return false;
+    Span down = SpanOf(j, sourceHeight, target.height);
+    if (down.first < bandTop || uint64_t(down.last) >= uint64_t(bandTop) + uint64_t(band.height)) return false;
+    // The weights of one target pixel add up to the source's whole size in these units.
+    uint64_t total = uint64_t(band.width) * uint64_t(sourceHeight);
+    uint32_t *row = target.pixels + uint64_t(j) * target.width;
+    for (int i = 0; i < target.width; ++i)
+        row[i] =
+            AveragePixel(band, bandTop, total, SpanOf(i, band.width, target.width), down, target.width, target.height);
+    return true;
+}
+
 bool AreaAverage(const PixelRows &source, const PixelRows &target)
 {
     if (target.width <= 0 || target.height <= 0 || target.width > source.width || target.height > source.height)
         return false;
-    for (int j = 0; j < target.height; ++j) {
-        Span down = SpanOf(j, source.height, target.height);
-        uint32_t *row = target.pixels + uint64_t(j) * target.width;
-        for (int i = 0; i < target.width; ++i)
-            row[i] = AveragePixel(source, SpanOf(i, source.width, target.width), down, target.width, target.height);
-    }
+    for (int j = 0; j < target.height; ++j) AverageRow(source, 0, source.height, target, j);
     return true;
 }

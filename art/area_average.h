@@ -15,3 +15,16 @@ struct PixelRows {
 // area it covers, each source pixel weighted by how much of it lies inside,
 // rounded to nearest. False, target untouched, when the sizes do not fit that.
 bool AreaAverage(const PixelRows &source, const PixelRows &target);
+
+// The same one target row at a time, from a band of the source's rows, so that
+// a large source need never be held whole.
+struct RowSpan {
+    int first, last;
+};
+// The source rows that target row j covers when sourceHeight rows shrink to targetHeight.
+RowSpan SourceRowsOf(int j, int sourceHeight, int targetHeight);
+// The most rows any target row covers.
+int MostSourceRows(int sourceHeight, int targetHeight);
+// Fills target row j from band, the source's rows from bandTop on, which must
+// hold all of SourceRowsOf(j); false when it does not or the sizes do not fit.
+bool AverageRow(const PixelRows &band, int bandTop, int sourceHeight, const PixelRows &target, int j);

@@ -43,26 +43,48 @@ bool DecodeArtStream(DecodedPicture *picture)
     return true;
 }
 
-// The bitmap's pixels, premultiplied so that averaging weighs a transparent pixel's colour by nothing.
-static bool CopyPixels(Gdiplus::GpBitmap *bitmap, const PixelRows &rows)
+// The bitmap's rows from top on, as many as rows holds, premultiplied so that
+// averaging weighs a transparent pixel's colour by nothing.
+static bool CopyPixels(Gdiplus::GpBitmap *bitmap, int top, const PixelRows &rows)
 {
-    Gdiplus::GpRect whole(0, 0, rows.width, rows.height);
+    Gdiplus::GpRect part(0, top, rows.width, rows.height);
     Gdiplus::BitmapData data = {};
     data.Width = UINT(rows.width);
     data.Height = UINT(rows.height);
     data.Stride = rows.width * kBytesPerPixel;
     data.PixelFormat = PixelFormat32bppPARGB;
     data.Scan0 = rows.pixels;
-    if (GdipBitmapLockBits(bitmap, &whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+    if (GdipBitmapLockBits(bitmap, &part, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
                            PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
         return false;
     GdipBitmapUnlockBits(bitmap, &data);
     return true;
 }
 
+// The decoded picture averaged down into target, its rows copied out band by
+// band so that a large picture is never held twice.
+static bool AverageBitmap(const DecodedPicture &decoded, const PixelRows &target)
+{
+    PixelBuffer band;
+    if (!band.Allocate(decoded.storedWidth, MostSourceRows(decoded.storedHeight, target.height))) return false;
+    for (int j = 0; j < target.height; ++j) {
+        RowSpan rows = SourceRowsOf(j, decoded.storedHeight, target.height);
+        PixelRows part = {band.rows().pixels, decoded.storedWidth, rows.last - rows.first + 1};
+        if (!CopyPixels(decoded.bitmap.get(), rows.first, part) ||
+            !AverageRow(part, rows.first, decoded.storedHeight, target, j))
+            return false;
+    }
+    return true;
+}
+
+// Above this many pixels a picture is left to GDI+'s own scaler: averaging it
+// would hold the view up for seconds.
+const uint64_t kMostAveragedPixels = uint64_t(1) << 26;
+
 bool PreparePicture(const DecodedPicture &decoded, int width, int height, PreparedPicture *prepared)
 {
-    bool larger = decoded.width > width || decoded.height > height;
+    bool larger = (decoded.width > width || decoded.height > height) &&
+                  uint64_t(decoded.storedWidth) * uint64_t(decoded.storedHeight) <= kMostAveragedPixels;
     bool turned = OrientationTurns(decoded.orientation);
     if (!larger && !turned) {
         prepared->bitmap = decoded.bitmap.get();
@@ -72,16 +94,12 @@ bool PreparePicture(const DecodedPicture &decoded, int width, int height, Prepar
     }
     bool swapped = OrientationSwapsSides(decoded.orientation);
     PixelBuffer pixels;
-    if (!pixels.Allocate(decoded.storedWidth, decoded.storedHeight) || !CopyPixels(decoded.bitmap.get(), pixels.rows()))
-        return false;
-    if (larger) {
-        // Averaging and turning commute, so the small picture is turned, not the large one.
-        PixelBuffer smaller;
-        if (!smaller.Allocate(swapped ? height : width, swapped ? width : height) ||
-            !AreaAverage(pixels.rows(), smaller.rows()))
-            return false;
-        pixels.Swap(smaller);
-    }
+    // Averaging and turning commute, so the small picture is turned, not the large one.
+    bool filled = larger ? pixels.Allocate(swapped ? height : width, swapped ? width : height) &&
+                               AverageBitmap(decoded, pixels.rows())
+                         : pixels.Allocate(decoded.storedWidth, decoded.storedHeight) &&
+                               CopyPixels(decoded.bitmap.get(), 0, pixels.rows());
+    if (!filled) return false;
     if (turned) {
         PixelBuffer upright;
         const PixelRows &stored = pixels.rows();

@@ -1,7 +1,8 @@
 // ArtStream's picture as the view draws it: decoded by GDI+, turned upright by
 // the EXIF orientation its JPEG bytes give (GDI+ under Wine reports none), and,
 // when larger than its place, averaged down to exactly that size, so that GDI+
-// draws it one to one and no system's scaler decides its pixels.
+// draws it one to one and no system's scaler decides its pixels. Only a picture
+// of more than 64 million pixels is left to GDI+'s scaler.
 #pragma once
 #include <windows.h>
 #include <gdiplus.h>

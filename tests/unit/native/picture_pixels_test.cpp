@@ -72,6 +72,35 @@ TEST(AreaAverage, ExactWeightsAndRounding)
     }
 }
 
+// What the view does with a large picture: each target row from a band of just the source rows it covers.
+TEST(AreaAverage, RowByRowFromBandsEqualsTheWhole)
+{
+    const int kWidth = 37, kHeight = 53;
+    Pixels source(size_t(kWidth) * kHeight);
+    for (size_t i = 0; i < source.size(); ++i) source[i] = uint32_t(i * 2654435761u);
+    for (int targetHeight : {1, 2, 5, 7, 26, 53}) {
+        SCOPED_TRACE(targetHeight);
+        const int kTargetWidth = 9;
+        Pixels whole(size_t(kTargetWidth) * targetHeight), banded(whole.size());
+        ASSERT_TRUE(AreaAverage(Rows(source, kWidth, kHeight), Rows(whole, kTargetWidth, targetHeight)));
+        for (int j = 0; j < targetHeight; ++j) {
+            RowSpan rows = SourceRowsOf(j, kHeight, targetHeight);
+            int count = rows.last - rows.first + 1;
+            ASSERT_LE(count, MostSourceRows(kHeight, targetHeight));
+            Pixels band(source.begin() + size_t(rows.first) * kWidth, source.begin() + size_t(rows.last + 1) * kWidth);
+            PixelRows target = Rows(banded, kTargetWidth, targetHeight);
+            ASSERT_TRUE(AverageRow(Rows(band, kWidth, count), rows.first, kHeight, target, j));
+            if (count > 1) {
+                EXPECT_FALSE(AverageRow(Rows(band, kWidth, count - 1), rows.first, kHeight, target, j))
+                    << "a band without the last row";
+                EXPECT_FALSE(AverageRow(Rows(band, kWidth, count), rows.first + 1, kHeight, target, j))
+                    << "a band without the first row";
+            }
+        }
+        EXPECT_EQ(banded, whole);
+    }
+}
+
 TEST(AreaAverage, RefusesToEnlarge)
 {
     Pixels source(4), target(6, 7);
