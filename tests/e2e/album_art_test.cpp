@@ -62,22 +62,7 @@ TEST_F(AlbumArt, BestPresentNameWins)
         {"only png", {kAllPictures[3], kAllPictures[4], kAllPictures[5]}, kYellow},
         {"cover.png", {kAllPictures[4], kAllPictures[5]}, kMagenta},
         {"first *.png", {kAllPictures[5]}, kCyan},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        PlayTracks({TrackAt(AlbumFolder(L"best-name", c.present))});
-        EXPECT_TRUE(NearColour(ArtCentre(), c.shown)) << std::hex << ArtCentre();
-        HostSetPlaylist({});
-    }
-}
-
-TEST_F(AlbumArt, JpegSpellingsComeRightAfterTheirJpgNames)
-{
-    struct {
-        const char *what;
-        std::initializer_list<Picture> present;
-        COLORREF shown;
-    } cases[] = {
+        // Each .jpeg spelling right after its .jpg name.
         {"folder.jpg before folder.jpeg", {{L"folder.jpeg", kBlue}, {L"folder.jpg", kRed}}, kRed},
         {"folder.jpeg before cover.jpg", {{L"cover.jpg", kGreen}, {L"folder.jpeg", kRed}}, kRed},
         {"cover.jpg before cover.jpeg", {{L"cover.jpeg", kBlue}, {L"cover.jpg", kGreen}}, kGreen},
@@ -87,7 +72,7 @@ TEST_F(AlbumArt, JpegSpellingsComeRightAfterTheirJpgNames)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        PlayTracks({TrackAt(AlbumFolder(L"jpeg-names", c.present))});
+        PlayTracks({TrackAt(AlbumFolder(L"best-name", c.present))});
         EXPECT_TRUE(NearColour(ArtCentre(), c.shown)) << std::hex << ArtCentre();
         HostSetPlaylist({});
     }

@@ -249,19 +249,21 @@ TEST_F(ZipArt, ArchivePictureBeatsTheFolderAndIsLabelledZip)
 TEST_F(ZipArt, DeflatedArchiveWrittenByZip)
 {
     ASSERT_TRUE(FixturesFound());
-    std::string archive = FileBytes(FixturePath(L"zip\\pictures_deflated.zip"));
-    ASSERT_FALSE(archive.empty());
-    COLORREF shown = ShownFor("", ArchiveTrack(L"zip-deflated", archive, {{L"cover.jpg", kRed}}));
-    EXPECT_TRUE(NearColour(shown, kBlue)) << "its root cover.jpg, not art/folder.jpg; " << std::hex << shown;
-}
-
-TEST_F(ZipArt, CoverJpegInAnArchiveWrittenByZip)
-{
-    ASSERT_TRUE(FixturesFound());
-    std::string archive = FileBytes(FixturePath(L"zip\\cover_jpeg_deflated.zip"));
-    ASSERT_FALSE(archive.empty());
-    COLORREF shown = ShownFor("", ArchiveTrack(L"zip-cover-jpeg", archive, {{L"folder.jpg", kRed}}));
-    EXPECT_TRUE(NearColour(shown, kGreen)) << "its cover.jpeg, not a.jpg listed first; " << std::hex << shown;
+    const struct {
+        const wchar_t *fixture;
+        const char *why;
+        COLORREF shown;
+    } cases[] = {
+        {L"zip\\pictures_deflated.zip", "its root cover.jpg, not art/folder.jpg", kBlue},
+        {L"zip\\cover_jpeg_deflated.zip", "its cover.jpeg, not a.jpg listed first", kGreen},
+    };
+    for (const auto &c : cases) {
+        std::string archive = FileBytes(FixturePath(c.fixture));
+        ASSERT_FALSE(archive.empty());
+        COLORREF shown = ShownFor("", ArchiveTrack(L"zip-deflated", archive, {{L"cover.jpg", kRed}}));
+        EXPECT_TRUE(NearColour(shown, c.shown)) << c.why << "; " << std::hex << shown;
+        HostSetPlaylist({});
+    }
 }
 
 TEST_F(ZipArt, ArchiveTrackPlaysTheArchiveFile)
