@@ -78,27 +78,27 @@ TEST_F(AlbumArt, BestPresentNameWins)
     }
 }
 
-TEST_F(AlbumArt, UnreadableJpgNameHandsOverToItsJpegSpelling)
-{
-    std::wstring track =
-        AlbumFolder(L"locked-jpg", {{L"folder.jpg", kRed}, {L"folder.jpeg", kBlue}, {L"cover.jpg", kGreen}});
-    std::wstring locked = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
-    HANDLE lock = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    PlayTracks({TrackAt(track)});
-    EXPECT_TRUE(NearColour(ArtCentre(), kBlue));
-    CloseHandle(lock);
-}
-
 TEST_F(AlbumArt, LockedFolderJpgGivesCoverJpg)
 {
-    std::wstring track = AlbumFolder(L"locked", {{L"folder.jpg", kRed}, {L"cover.jpg", kGreen}});
-    std::wstring locked = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
-    HANDLE lock = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    PlayTracks({TrackAt(track)});
-    EXPECT_TRUE(NearColour(ArtCentre(), kGreen));
-    CloseHandle(lock);
+    struct {
+        const char *what;
+        std::initializer_list<Picture> present;
+        COLORREF shown;
+    } cases[] = {
+        {"cover.jpg next", {{L"folder.jpg", kRed}, {L"cover.jpg", kGreen}}, kGreen},
+        {"folder.jpeg before it", {{L"folder.jpg", kRed}, {L"folder.jpeg", kBlue}, {L"cover.jpg", kGreen}}, kBlue},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring track = AlbumFolder(L"locked", c.present);
+        std::wstring locked = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
+        HANDLE lock = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+        PlayTracks({TrackAt(track)});
+        EXPECT_TRUE(NearColour(ArtCentre(), c.shown));
+        CloseHandle(lock);
+        HostSetPlaylist({});
+    }
 }
 
 TEST_F(AlbumArt, OnlyTheFirstJpgTheSearchReturnsIsTried)
