@@ -8,7 +8,7 @@
 
 using namespace Gdiplus::DllExports;
 
-// The orientation read from the stream's own bytes, where GDI+ keeps them.
+// The orientation read from the encoded bytes in the stream's memory.
 static int ArtStreamOrientation()
 {
     HGLOBAL memory = nullptr;
