@@ -5,7 +5,9 @@
 #include <cwchar>
 #include <vector>
 
+#include "art/jpeg_orientation.h"
 #include "art/picture_header.h"
+#include "art/picture_names.h"
 #include "art/tags/ape_cover.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
@@ -23,7 +25,8 @@ namespace {
 
 // Entries declaring more than this are skipped, so that a size field alone cannot exhaust memory.
 const size_t kMaxExtracted = 1 << 20;
-const char *const kPatterns[] = {"folder.jpg", "cover.jpg", "*.jpg", "folder.png", "cover.png", "*.png", "*"};
+// The pattern that lists every entry, beside the plug-in's picture names.
+const char kEveryEntry[] = "*";
 
 size_t TouchApic(const ID3v2Frame *frame)
 {
@@ -41,6 +44,16 @@ bool KeepZipBytes(const void *bytes, uint32_t count)
 {
     KeptZipBytes = TouchBytes(static_cast<const uint8_t *>(bytes), count);
     return IsDrawablePicture(bytes, count);
+}
+
+// The bytes kept from the root entry found for the pattern, as the plug-in takes it.
+size_t SearchAndExtract(const UnzipSeam &unzip, const char *pattern, unsigned codePage)
+{
+    UnzipRecord record;
+    if (!FindZipPicture(unzip, kFakeArchivePath, pattern, codePage, &record)) return 0;
+    if (!IsRootEntryName(record.Name(), codePage)) __builtin_trap();
+    KeptZipBytes = 0;
+    return ExtractZipEntry(unzip, kFakeArchivePath, record, KeepZipBytes) ? KeptZipBytes : 0;
 }
 
 bool WithinRange(int value, int low, int high)
@@ -92,6 +105,11 @@ size_t ReadAsApeCoverItem(ByteRange input)
     return TouchBytes(picture.data, picture.size);
 }
 
+size_t ReadAsJpegOrientation(ByteRange input)
+{
+    return size_t(ReadJpegOrientation(input));
+}
+
 size_t ReadAsZipArchive(ByteRange input)
 {
     std::vector<ZipEntry> entries;
@@ -99,7 +117,9 @@ size_t ReadAsZipArchive(ByteRange input)
     size_t handedBack = 0;
     std::vector<uint8_t> buffer;
     for (const ZipEntry &entry : entries) {
-        for (const char *pattern : kPatterns) gTouchedBytes ^= MatchesWildcard(pattern, entry.name.c_str());
+        for (const PictureName &picture : kPictureNames)
+            gTouchedBytes ^= MatchesWildcard(picture.archivePattern, entry.name.c_str());
+        gTouchedBytes ^= MatchesWildcard(kEveryEntry, entry.name.c_str());
         if (entry.originalSize > kMaxExtracted) continue;
         buffer.assign(entry.originalSize, 0);
         size_t written = 0;
@@ -113,14 +133,9 @@ size_t ReadAsZipListing(ByteRange input)
 {
     unsigned codePage = 0;
     const UnzipSeam &unzip = StartFakeUnzip(input, &codePage);
-    size_t handedBack = 0;
-    for (const char *pattern : kPatterns) {
-        UnzipRecord record;
-        if (!FindZipPicture(unzip, kFakeArchivePath, pattern, codePage, &record)) continue;
-        if (!IsRootEntryName(record.Name(), codePage)) __builtin_trap();
-        KeptZipBytes = 0;
-        if (ExtractZipEntry(unzip, kFakeArchivePath, record, KeepZipBytes)) handedBack += KeptZipBytes;
-    }
+    size_t handedBack = SearchAndExtract(unzip, kEveryEntry, codePage);
+    for (const PictureName &picture : kPictureNames)
+        handedBack += SearchAndExtract(unzip, picture.archivePattern, codePage);
     if (!FakeUnzipBalanced()) __builtin_trap();
     return handedBack;
 }

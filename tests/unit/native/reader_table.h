@@ -11,8 +11,13 @@ struct InputReader {
 };
 
 const InputReader kInputReaders[] = {
-    {"id3v2_fuzz", ReadAsId3v2Tag},         {"mp4_fuzz", ReadAsMp4File},
-    {"ape_fuzz", ReadAsApeCoverItem},       {"zip_fuzz", ReadAsZipArchive},
-    {"tagged_file_fuzz", ReadAsTaggedFile}, {"zip_listing_fuzz", ReadAsZipListing},
-    {"settings_fuzz", ReadAsSettingsFile},  {"picture_header_fuzz", ReadAsPictureHeader},
+    {"id3v2_fuzz", ReadAsId3v2Tag},
+    {"mp4_fuzz", ReadAsMp4File},
+    {"ape_fuzz", ReadAsApeCoverItem},
+    {"zip_fuzz", ReadAsZipArchive},
+    {"tagged_file_fuzz", ReadAsTaggedFile},
+    {"jpeg_orientation_fuzz", ReadAsJpegOrientation},
+    {"zip_listing_fuzz", ReadAsZipListing},
+    {"settings_fuzz", ReadAsSettingsFile},
+    {"picture_header_fuzz", ReadAsPictureHeader},
 };
