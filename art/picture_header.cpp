@@ -1,5 +1,7 @@
 #include "art/picture_header.h"
 
+#include "art/tiff_bytes.h"
+
 namespace {
 
 // Past this many markers before the frame header a JPEG counts as damaged.
@@ -111,18 +113,10 @@ bool FitsIn(ByteRange bytes, uint64_t offset, uint64_t count)
     return offset <= bytes.size && count <= bytes.size - offset;
 }
 
-struct TiffReader {
-    ByteRange bytes;
-    bool bigEndian;
-
-    uint16_t U16(size_t offset) const { return bigEndian ? bytes.U16BE(offset) : bytes.U16LE(offset); }
-    uint32_t U32(size_t offset) const { return bigEndian ? bytes.U32BE(offset) : bytes.U32LE(offset); }
-};
-
 // The width and length tags of the first image directory, each a SHORT or a LONG.
 bool ReadTiffSize(ByteRange bytes, bool bigEndian, PictureHeader *header)
 {
-    TiffReader tiff = {bytes, bigEndian};
+    TiffBytes tiff = {bytes, bigEndian};
     uint64_t directory = tiff.U32(kTiffFirstDirectoryOffset);
     if (!FitsIn(bytes, directory, 2)) return false;
     uint16_t count = tiff.U16(directory);
