@@ -20,8 +20,10 @@ extern DrawThemeParentBackgroundProc DrawThemeParentBackground;
 extern int SeekDragging;                    // written by the trackbar procedure
 extern HFONT BarFont;                       // may be null: the DC's font is used
 extern int BarFontOwned;                    // only an own font is ever deleted
-extern BarRect LayoutAreas[kHitAreaCount];  // TextLineRect1..3, VolumeTextRect, TimeTextRect
+extern BarRect LayoutAreas[kHitAreaCount];  // indexed by HitArea: the three text lines, the volume and time texts
 
+// Binds DrawThemeParentBackground when uxtheme is loaded, and sets ThemeAvailable to match.
+void BindTheme();
 // Registers the bar's window class and makes the bar as a child of the host's
 // main window; null when it cannot be made.
 HWND CreateBarWindow(HWND host, HINSTANCE module);

@@ -2,26 +2,27 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <gdiplus.h>
 
 #include "art/art_paint.h"
 #include "art/art_stream.h"
 #include "art/art_view.h"
-#include "art/resolver.h"
 #include "art/zip/unzip_api.h"
 #include "bar/bar_background.h"
 #include "bar/bar_font.h"
 #include "bar/bar_layout.h"
 #include "bar/bar_paint.h"
 #include "bar/bar_state.h"
+#include "bar/setting_records.h"
 #include "bar/settings.h"
 #include "bar/trackbar.h"
+#include "common/gdiplus_session.h"
 #include "common/win32_scope.h"
 #include "link/bass_api.h"
+#include "link/now_playing.h"
 #include "link/plugin_state.h"
 #include "resources/resource_ids.h"
 
-static ULONG_PTR GdiplusToken;
+static GdiplusSession GdiplusLibrary;
 static HWND ReferenceFrame;  // the art view's parent, the list-view frame
 static WNDPROC DllBarProc, DllArtViewProc;
 
@@ -36,19 +37,9 @@ static const LayoutToggle kLayoutToggles[] = {
     {ID_TOGGLE_MINIBAR, &BarSettings::minibar},
 };
 
-static void BindThemeAsTheBarDoes()
-{
-    HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
-    DrawThemeParentBackground =
-        uxtheme ? reinterpret_cast<DrawThemeParentBackgroundProc>(GetProcAddress(uxtheme, "DrawThemeParentBackground"))
-                : nullptr;
-    ThemeAvailable = DrawThemeParentBackground != nullptr;
-}
-
 void StartReference(const ReferenceWindows &windows)
 {
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&GdiplusToken, &input, nullptr);
+    GdiplusLibrary.Start();
     PluginModule = GetModuleHandleW(L"tb_varnu.dll");
     HostWindow = windows.host;
     BarWindow = windows.bar;
@@ -60,11 +51,9 @@ void StartReference(const ReferenceWindows &windows)
     HostSeekBar = windows.hostSeekBar;
     HostRebar = windows.hostRebar;
     SeekDragging = 0;
-    BindThemeAsTheBarDoes();
+    BindTheme();
     LoadBarSettings();
-    BarFont = Settings.name[0] ? CreateBarFont(Settings)
-                               : reinterpret_cast<HFONT>(SendMessageW(windows.hostFontWindow, WM_GETFONT, 0, 0));
-    BarFontOwned = Settings.name[0] != 0;
+    PickBarFont(Settings, windows.hostFontWindow);
     BindBass();
     BindStreamQuery(windows.host);
     LoadUnzip32();
@@ -78,15 +67,14 @@ void EndReference()
     ReleaseArtStream();
     ReleaseBarFont();
     BarFont = nullptr;
-    Gdiplus::GdiplusShutdown(GdiplusToken);
+    GdiplusLibrary.End();
 }
 
 void ReferenceNewTrack(DWORD channel)
 {
-    AnnouncedChannel = channel;
-    ArtSearch search = {Settings.albumartapic, Settings.albumartarchive, Settings.albumartfile,
-                        Settings.albumartarchiveflag, Settings.albumartfileflag};
-    ResolveAlbumArt(HostWindow, search);
+    AnnounceChannel(channel);
+    QueryNowPlaying(HostWindow);
+    ResolveAlbumArt(NowPlaying(), ArtSearchOf(Settings));
 }
 
 void ReferenceStop()
@@ -111,10 +99,7 @@ static BarLayout ReferenceLayout()
 {
     RECT client;
     GetClientRect(BarWindow, &client);
-    BarLayoutSettings layoutSettings = {Settings.albumart,       Settings.minibar,         Settings.volume,
-                                        Settings.seek,           Settings.volumetextwidth, Settings.seektextwidth,
-                                        Settings.volumebarwidth, Settings.seekbarwidth};
-    return ComputeBarLayout(client.right, client.bottom, layoutSettings);
+    return ComputeBarLayout(client.right, client.bottom, LayoutSettingsOf(Settings));
 }
 
 static bool PlacedAt(HWND child, const BarRect &r)
@@ -149,7 +134,7 @@ static LRESULT PaintBarAfresh(HWND bar)
     return 0;
 }
 
-// The trackbars' background as specified: the rebar's background drawn afresh
+// The trackbars' background as the reference paints it: the rebar's background drawn afresh
 // into a bitmap of the bar's size, and the part under the trackbar copied out.
 static void PaintTrackbarBackgroundAfresh(HWND bar, HWND trackbar, HDC dc)
 {
