@@ -1,6 +1,9 @@
 // The bar window's process-wide state. Owner: bar_window.cpp. Set while the
 // bar is created (event 0) and kept until the DLL is unloaded; the window
-// handles go stale when the bar is destroyed at event 1.
+// handles go stale when the bar is destroyed at event 1. Only bar/ writes it:
+// bar_window.cpp the windows, the theme binding and the layout areas (at every
+// WM_SIZE), trackbar.cpp SeekDragging, bar_font.cpp and the host font hook
+// (host_control_hooks.cpp) BarFont with BarFontOwned.
 #pragma once
 #include <windows.h>
 

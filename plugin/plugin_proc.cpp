@@ -79,7 +79,7 @@ INT_PTR WINAPI TBPluginProc(HWND host, UINT event, INT_PTR value, int *out)
     case kEventIdle:
         return 1;
     case kEventBandId:
-        BandId = static_cast<int>(value);
+        KeepBandId(static_cast<int>(value));
         return 1;
     case kEventSaveBand:
         return OnSaveBand();
