@@ -14,10 +14,6 @@
 
 namespace {
 
-const UINT kCommandSmall = 40301, kCommandNormal = 40302, kCommandLarge = 40303;
-const UINT kCommandAlbumArt = 40304, kCommandVolume = 40307, kCommandSeek = 40308, kCommandMiniBar = 40309;
-const UINT kCommandGrow = 40310, kCommandShrink = 40311;
-const UINT_PTR kHostTimer = 200;
 const int kCheckerSide = 8;
 const int kOtherBandHeight = 30;
 
@@ -432,7 +428,7 @@ TEST_F(KeptPaint, LayoutsBandHeightsAndPictureShapes)
         {"small layout, a tick after a seek",
          [&] {
              HostSeekSeconds(120);
-             SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+             HostTimerTick();
              PumpUntilIdle();
          }},
         {"small layout, the volume",
@@ -453,7 +449,7 @@ TEST_F(KeptPaint, LayoutsBandHeightsAndPictureShapes)
         {"a tick after a seek",
          [&] {
              HostSeekSeconds(30);
-             SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+             HostTimerTick();
              PumpUntilIdle();
          }},
         {"the host's font", [&] { font.Apply(); }},
@@ -648,7 +644,7 @@ TEST_F(KeptPaint, TicksShowWhatTheReferenceRepaintShows)
             if (HostPlayState() == kHostStopped) ReferenceStop();
             HostClearLog();
             if (step.exposedAtTick) InvalidateRect(BarWindowOfBand(), nullptr, FALSE);
-            SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+            HostTimerTick();
             PumpUntilIdle();
             HostLog tickAsked = HostGetLog();
             if (!step.shown) {

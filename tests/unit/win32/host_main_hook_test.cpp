@@ -12,6 +12,7 @@
 #include "common/subclass.h"
 #include "interface/host_interface.h"
 #include "link/bass_api.h"
+#include "tests/support/host_contract.h"
 
 namespace {
 
@@ -87,9 +88,9 @@ TEST_F(TimerHook, WithoutBassTheSeekBarStays)
 
 TEST_F(TimerHook, OnlyTheHostTimerAsksForThePosition)
 {
-    SendMessageW(host_, WM_TIMER, kHostTimerId + 1, 0);
+    SendMessageW(host_, WM_TIMER, kHostTimer + 1, 0);
     EXPECT_EQ(PositionQueries, 0);
-    SendMessageW(host_, WM_TIMER, kHostTimerId, 0);
+    SendMessageW(host_, WM_TIMER, kHostTimer, 0);
     EXPECT_EQ(PositionQueries, 1);
 }
 
