@@ -3,13 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include "art/art_search.h"
 #include "link/now_playing.h"
-
-// Which picture sources are tried, and the picture names enabled for the archive and the folder.
-struct ArtSearch {
-    int embedded, archive, folder;
-    int archiveNames, folderNames;
-};
 
 // Puts the first picture found for track into ArtStream, and its origin into ArtSource.
 void ResolveAlbumArt(const TrackState &track, const ArtSearch &search);

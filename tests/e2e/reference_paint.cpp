@@ -6,6 +6,7 @@
 #include "art/art_paint.h"
 #include "art/art_stream.h"
 #include "art/art_view.h"
+#include "art/resolver.h"
 #include "art/zip/unzip_api.h"
 #include "bar/bar_background.h"
 #include "bar/bar_font.h"
