@@ -19,6 +19,7 @@
 #include "common/gdiplus_session.h"
 #include "common/win32_scope.h"
 #include "link/bass_api.h"
+#include "link/host_query.h"
 #include "link/now_playing.h"
 #include "link/plugin_state.h"
 #include "resources/resource_ids.h"
@@ -57,6 +58,7 @@ void StartReference(const ReferenceWindows &windows)
     PickBarFont(Settings, windows.hostFontWindow);
     BindBass();
     BindStreamQuery(windows.host);
+    CreateTextCarrier();
     LoadUnzip32();
     ClearTrackTexts();
     ReleaseArtStream();
@@ -65,6 +67,7 @@ void StartReference(const ReferenceWindows &windows)
 
 void EndReference()
 {
+    DestroyTextCarrier();
     ReleaseArtStream();
     ReleaseBarFont();
     BarFont = nullptr;
