@@ -1,8 +1,7 @@
 #include "bar/bar_font.h"
 
-#include <wchar.h>
-
 #include "bar/bar_state.h"
+#include "common/text_copy.h"
 #include "common/win32_scope.h"
 
 const int kPointsPerInch = 72;
@@ -17,7 +16,7 @@ HFONT CreateBarFont(const BarSettings &settings)
     font.lfWeight = kNormalWeight + kWeightStep * settings.bold;
     font.lfItalic = static_cast<BYTE>(settings.italic & 0xFF);
     font.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy(font.lfFaceName, settings.name, LF_FACESIZE - 1);
+    CopyText(font.lfFaceName, settings.name, LF_FACESIZE);
     return CreateFontIndirectW(&font);
 }
 
