@@ -5,7 +5,7 @@
 
 namespace {
 
-const UINT kUnknownCommand = 40399;  // in the menu's range, and nothing happens
+const UINT kUnknownCommand = 40399;  // no command of the menu: nothing happens
 
 void Command(UINT id)
 {
