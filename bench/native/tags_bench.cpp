@@ -8,10 +8,9 @@
 
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
+#include "tests/support/tag_bytes.h"
 
 namespace {
-
-typedef std::vector<uint8_t> Bytes;
 
 const size_t kApicPictureSize = 5 * 1024 * 1024;
 const size_t kCoverSize = 100 * 1024;
@@ -19,16 +18,6 @@ const size_t kCoverSize = 100 * 1024;
 void Append(Bytes *bytes, const Bytes &tail)
 {
     bytes->insert(bytes->end(), tail.begin(), tail.end());
-}
-
-Bytes Plain32(uint32_t n)
-{
-    return {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
-}
-
-Bytes Syncsafe32(uint32_t n)
-{
-    return {uint8_t((n >> 21) & 0x7F), uint8_t((n >> 14) & 0x7F), uint8_t((n >> 7) & 0x7F), uint8_t(n & 0x7F)};
 }
 
 Bytes Pattern(size_t size)
@@ -57,7 +46,7 @@ Bytes TagWithPicture(const Bytes &picture)
 
 Bytes Atom(const char *type, const Bytes &payload)
 {
-    Bytes atom = Plain32(uint32_t(8 + payload.size()));
+    Bytes atom = Be32(uint32_t(8 + payload.size()));
     atom.insert(atom.end(), type, type + 4);
     Append(&atom, payload);
     return atom;
@@ -67,8 +56,8 @@ Bytes Atom(const char *type, const Bytes &payload)
 // tags with the cover at the end.
 Bytes Mp4WithCoverAfterMedia(size_t fileSize)
 {
-    Bytes data = Plain32(14);
-    Append(&data, Plain32(0));
+    Bytes data = Be32(14);
+    Append(&data, Be32(0));
     Append(&data, Pattern(kCoverSize));
     Bytes meta = {0, 0, 0, 0};
     Append(&meta, Atom("hdlr", Bytes(25, 0)));
@@ -76,7 +65,7 @@ Bytes Mp4WithCoverAfterMedia(size_t fileSize)
     Bytes moov = Atom("moov", Atom("udta", Atom("meta", meta)));
     Bytes file = Atom("ftyp", {'M', '4', 'A', ' ', 0, 0, 0, 0});
     size_t mdatSize = fileSize - file.size() - moov.size();
-    Append(&file, Plain32(uint32_t(mdatSize)));
+    Append(&file, Be32(uint32_t(mdatSize)));
     Append(&file, {'m', 'd', 'a', 't'});
     file.resize(file.size() + mdatSize - 8);
     Append(&file, moov);

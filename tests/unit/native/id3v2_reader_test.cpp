@@ -14,11 +14,6 @@ Bytes Text(const std::string &text)
     return Bytes(text.begin(), text.end());
 }
 
-Bytes Syncsafe32(uint32_t n)
-{
-    return {uint8_t((n >> 21) & 0x7F), uint8_t((n >> 14) & 0x7F), uint8_t((n >> 7) & 0x7F), uint8_t(n & 0x7F)};
-}
-
 Bytes Tag(uint8_t major, uint8_t revision, uint8_t flags, const Bytes &body)
 {
     return Cat({Text("ID3"), {major, revision, flags}, Syncsafe32(uint32_t(body.size())), body});
