@@ -25,9 +25,8 @@ TEST_F(SettingsRange, BandHeightOutsideItsRangeTakesTheNearestBound)
         SCOPED_TRACE(c.written);
         WriteSettings(std::string("[setting]\r\nbandheight=") + c.written + "\r\n");
         ASSERT_TRUE(LoadPlugin());
-        REBARBANDINFOW band = ReadBand(RBBIM_CHILDSIZE);
-        EXPECT_EQ(band.cxMinChild, c.taken);
-        EXPECT_EQ(band.cyMinChild, c.taken);
+        EXPECT_EQ(BandHeight(), c.taken);
+        EXPECT_EQ(ReadBand(RBBIM_CHILDSIZE).cxMinChild, c.taken);
         UnloadPlugin();
         EXPECT_EQ(ReadSetting(L"setting", L"bandheight", 0), int(c.taken)) << "written back as taken";
     }
