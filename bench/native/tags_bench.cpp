@@ -88,7 +88,7 @@ void ApicPictureFromTag(benchmark::State &state)
     Bytes tag = TagWithPicture(Pattern(kApicPictureSize));
     for (auto _ : state) {
         ID3v2Tag *parsed = ParseID3v2Tag(tag.data());
-        ApicPicture *picture = DecodeApicFrame(FindID3v2Frame(parsed, "APIC", 0));
+        ApicPicture *picture = FindFrontCoverApic(parsed);
         if (!picture || picture->length != kApicPictureSize) state.SkipWithError("no picture");
         benchmark::DoNotOptimize(picture);
         FreeApicPicture(picture);
