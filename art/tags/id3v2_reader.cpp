@@ -41,9 +41,9 @@ const size_t kMaxFrameContent = kMaxPictureBytes + kMaxApicFields;
 // Deflate's stored blocks add 5 bytes to every 16 KiB, so compressed content of the
 // largest frame stays below this.
 const size_t kMaxCompressedContent = kMaxFrameContent + kMaxFrameContent / 1024 + 64;
-// A whole-tag unsynchronised body is decoded this far: the largest picture and the
-// frames around it.
-const size_t kMaxDecodedBody = kMaxFrameContent + (1u << 20);
+// A whole-tag unsynchronised body is decoded this far: the largest picture, its
+// fields and the frames before it.
+const size_t kMaxDecodedBody = kMaxPictureBytes + (1u << 20);
 // Deflate expands at most 1032 times, so a larger size than that is damage.
 const size_t kMaxDeflateRatio = 1032;
 
@@ -223,6 +223,17 @@ bool DecodeContent(const ID3v2Frame &frame, ByteRange *content, uint8_t **owned)
     return result == Z_OK;
 }
 
+// A picture in the body that whole-tag unsynchronisation decoded takes that body
+// over, so that it is not copied again; the tag then has no frames left.
+void TakeDecodedBody(ID3v2Tag *tag, ApicPicture *picture)
+{
+    memmove(tag->decodedBody, picture->bytes, picture->length);
+    picture->owned = tag->decodedBody;
+    picture->bytes = tag->decodedBody;
+    tag->decodedBody = nullptr;
+    tag->region = ByteRange{nullptr, 0};
+}
+
 }  // namespace
 
 ID3v2Tag *ParseID3v2Tag(const uint8_t *source)
@@ -311,21 +322,27 @@ ApicPicture *DecodeApicFrame(const ID3v2Frame *frame)
     return picture;
 }
 
-ApicPicture *FindFrontCoverApic(const ID3v2Tag *tag)
+ApicPicture *FindFrontCoverApic(ID3v2Tag *tag)
 {
     ID3v2FrameCursor cursor = {};
     ID3v2Frame frame;
     ID3v2Frame firstWithPicture;
     bool anyPicture = false;
+    ApicPicture *chosen = nullptr;
     while (FindID3v2Frame(tag, kApicId, &cursor, &frame)) {
         ApicPicture *picture = DecodeApicFrame(&frame);
         if (!picture) continue;
-        if (picture->pictureType == kApicFrontCover) return picture;
+        if (picture->pictureType == kApicFrontCover) {
+            chosen = picture;
+            break;
+        }
         if (!anyPicture) firstWithPicture = frame;
         anyPicture = true;
         FreeApicPicture(picture);
     }
-    return anyPicture ? DecodeApicFrame(&firstWithPicture) : nullptr;
+    if (!chosen && anyPicture) chosen = DecodeApicFrame(&firstWithPicture);
+    if (chosen && !chosen->owned && tag->decodedBody) TakeDecodedBody(tag, chosen);
+    return chosen;
 }
 
 uint8_t *RemoveUnsynchronisation(const uint8_t *input, size_t n, size_t *decodedLength)

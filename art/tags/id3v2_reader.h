@@ -64,8 +64,10 @@ bool FindID3v2Frame(const ID3v2Tag *tag, const char *id, ID3v2FrameCursor *curso
 // kMaxPictureBytes. It lives no longer than its tag.
 ApicPicture *DecodeApicFrame(const ID3v2Frame *frame);
 // The first "APIC" picture of the front cover, else the first "APIC" picture; frames
-// that give no picture are passed over. At most one picture is decoded at a time.
-ApicPicture *FindFrontCoverApic(const ID3v2Tag *tag);
+// that give no picture are passed over. At most one picture is decoded at a time. A
+// picture in a body that whole-tag unsynchronisation decoded takes that body over,
+// and the tag then has no frames left.
+ApicPicture *FindFrontCoverApic(ID3v2Tag *tag);
 // A new buffer holding the n bytes at input with each 0x00 that follows a 0xFF
 // removed, and its length in *decodedLength; null when no memory is left.
 uint8_t *RemoveUnsynchronisation(const uint8_t *input, size_t n, size_t *decodedLength);

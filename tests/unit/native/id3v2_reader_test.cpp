@@ -330,6 +330,21 @@ TEST(Id3v2Tag, ReadsInPlaceAndCopiesOnlyWhatItDecodes)
     EXPECT_EQ(PictureBytes(picture), kUnsyncPicture);
     FreeApicPicture(picture);
     FreeID3v2Tag(tag);
+
+    Bytes wholeTag = Tag(3, 0, 0x80, Insert00AfterFF(Cat({kTitle, Frame23("APIC", Latin1Apic(kUnsyncPicture))})));
+    tag = ParseID3v2TagWithin(wholeTag.data(), wholeTag.size());
+    ASSERT_NE(tag, nullptr);
+    uint8_t *body = tag->decodedBody;
+    picture = FindFrontCoverApic(tag);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->owned, body) << "the picture takes the decoded body over";
+    EXPECT_EQ(picture->bytes, body);
+    EXPECT_EQ(tag->decodedBody, nullptr);
+    EXPECT_EQ(FrameCount(tag), 0);
+    EXPECT_EQ(PictureBytes(picture), kUnsyncPicture);
+    FreeID3v2Tag(tag);
+    EXPECT_EQ(PictureBytes(picture), kUnsyncPicture) << "and outlives the tag";
+    FreeApicPicture(picture);
 }
 
 TEST(Id3v2Picture, AtTheCapIsTakenAndOverItPassedOver)
