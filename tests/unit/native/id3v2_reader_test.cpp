@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/tags/tag_alloc.h"
+#include "art/tags/tag_alloc_failure.h"
 #include "common/picture_limit.h"
 #include "tests/unit/native/tag_test_bytes.h"
 
@@ -363,6 +364,41 @@ TEST(Id3v2Picture, AtTheCapIsTakenAndOverItPassedOver)
         tag = ParseID3v2TagWithin(overCap.data(), overCap.size());
         EXPECT_EQ(FindFrontCoverApic(tag), nullptr);
         FreeID3v2Tag(tag);
+    }
+}
+
+// Every allocation the reader makes for a whole-tag unsynchronised body and a
+// compressed, unsynchronised frame fails in turn: the result is no picture or the
+// right one, never a fault or a leak.
+TEST(Id3v2NoMemory, EachFailedAllocationGivesNoPictureOrTheRightOne)
+{
+    Bytes picture = Latin1Apic(kUnsyncPicture);
+    Bytes compressed = Cat({Syncsafe32(uint32_t(picture.size())), Insert00AfterFF(Zlib(picture))});
+    const Bytes tags[] = {
+        Tag(3, 0, 0x80, Insert00AfterFF(Cat({kTitle, Frame23("APIC", picture)}))),
+        Tag(4, 0, 0, Frame24("APIC", compressed, 0x0B)),
+    };
+    for (const Bytes &source : tags) {
+        bool failedSome = false;
+        for (int64_t fail = 0;; ++fail) {
+            SCOPED_TRACE(fail);
+            FailTagAllocAfter(fail);
+            uint64_t before = TagAllocCount();
+            ID3v2Tag *tag = ParseID3v2TagWithin(source.data(), source.size());
+            ApicPicture *found = FindFrontCoverApic(tag);
+            bool allSucceeded = int64_t(TagAllocCount() - before) <= fail;
+            FailTagAllocAfter(kTagAllocNeverFails);
+            bool gotPicture = found != nullptr;
+            if (found) EXPECT_EQ(PictureBytes(found), kUnsyncPicture);
+            FreeApicPicture(found);
+            FreeID3v2Tag(tag);
+            if (allSucceeded) {
+                EXPECT_TRUE(gotPicture);
+                break;
+            }
+            failedSome |= !gotPicture;
+        }
+        EXPECT_TRUE(failedSome);
     }
 }
 
