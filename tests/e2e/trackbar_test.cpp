@@ -419,7 +419,7 @@ TEST_F(Trackbar, SeekThumbIsDrawnWholeAtEveryPosition)
     for (const auto &step : steps) {
         SCOPED_TRACE(testing::Message() << "position " << step.position);
         advance_(step.advanceMs);
-        Tick();
+        HostTimerTick();
         ASSERT_TRUE(PumpUntilIdle());
         ASSERT_EQ(Position(seekBar_), step.position);
         RECT client, thumb = TrackbarRect(seekBar_, TBM_GETTHUMBRECT);
