@@ -1,6 +1,8 @@
 // The embedded picture readers against their floor: taking a large APIC picture
-// out of its tag against one copy of those bytes, and the MP4 walk over a large
-// file against the same walk over a small one (the media data is passed over).
+// out of its tag into a record of its own, as the plug-in does (the reader reads the
+// tag in place, so this is one copy), against one copy of those bytes into a new
+// block, and the MP4 walk over a large file against the same walk over a small one
+// (the media data is passed over).
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
@@ -72,20 +74,26 @@ Bytes Mp4WithCoverAfterMedia(size_t fileSize)
     return file;
 }
 
-void ApicPictureFromTag(benchmark::State &state)
+void ApicPictureIntoRecord(benchmark::State &state)
 {
     Bytes tag = TagWithPicture(Pattern(kApicPictureSize));
     for (auto _ : state) {
         ID3v2Tag *parsed = ParseID3v2Tag(tag.data());
-        ApicPicture *picture = DecodeApicFrame(FindID3v2Frame(parsed, "APIC", 0));
-        if (!picture || picture->length != kApicPictureSize) state.SkipWithError("no picture");
-        benchmark::DoNotOptimize(picture);
+        ApicPicture *picture = FindFrontCoverApic(parsed);
+        if (!picture || picture->length != kApicPictureSize) {
+            state.SkipWithError("no picture");
+            break;
+        }
+        uint8_t *record = static_cast<uint8_t *>(malloc(picture->length));
+        memcpy(record, picture->bytes, picture->length);
+        benchmark::DoNotOptimize(record);
+        free(record);
         FreeApicPicture(picture);
         FreeID3v2Tag(parsed);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kApicPictureSize));
 }
-BENCHMARK(ApicPictureFromTag)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApicPictureIntoRecord)->Unit(benchmark::kMillisecond);
 
 void MemcpyOfThePicture(benchmark::State &state)
 {
@@ -100,7 +108,7 @@ void MemcpyOfThePicture(benchmark::State &state)
 }
 BENCHMARK(MemcpyOfThePicture)->Unit(benchmark::kMillisecond);
 
-// The reader copies into blocks it has just allocated; this is one such copy.
+// The picture record is a block just allocated, its bytes copied in; this is one such copy.
 void CopyIntoNewBlock(benchmark::State &state)
 {
     Bytes source = Pattern(kApicPictureSize);

@@ -133,6 +133,8 @@ const TagCase kTagCases[] = {
     {"mutagen_ape_cover.mp3", false, 0, 0, 2},          {"metaflac_one_picture.flac", false, 1, 3, 0},
     {"metaflac_back_then_front.flac", false, 2, 4, 0},  {"ffmpeg_covr.m4a", false, 0, 0, 0},
     {"atomicparsley_covr.m4a", false, 0, 0, 0},         {"mutagen_two_covr.m4a", false, 0, 0, 0},
+    {"eyed3_v24_back_then_front.mp3", true, 0, 0, 0},   {"ffmpeg_id3_chunk.aiff", true, 0, 0, 0},
+    {"mutagen_id3_chunk.wav", true, 0, 0, 0},
 };
 
 void PrintTo(const TagCase &c, std::ostream *out)
