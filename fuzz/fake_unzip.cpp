@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/unzip32/wildcard.h"
 
@@ -18,11 +19,13 @@ struct FakeEntry {
     int answer;
     uint32_t originalSize, compressedSize, reportedWritten;
     ByteRange name, content;
+    std::string nameText;  // the name up to its first NUL, as the patterns see it
 };
 
 struct FakeLibrary {
     ByteRange input;
-    size_t next;  // offset of the next entry to list
+    std::vector<FakeEntry> entries;  // in listing order, read once
+    size_t next;                     // the next entry to list
     bool listing;
     FakeEntry found;  // the entry the last find described
     int openArchives, heapBlocks;
@@ -46,6 +49,8 @@ bool ReadEntry(size_t at, FakeEntry *entry, size_t *after)
     size_t contentAt = at + 15 + entry->name.size;
     entry->content = in.Sub(contentAt + 2, in.U16LE(contentAt));
     *after = contentAt + 2 + entry->content.size;
+    entry->nameText.assign(reinterpret_cast<const char *>(entry->name.data), entry->name.size);
+    entry->nameText.resize(strnlen(entry->nameText.c_str(), entry->nameText.size()));
     return true;
 }
 
@@ -61,13 +66,10 @@ void FillRecord(const FakeEntry &entry, UnzipRecord *record)
 // The next listed entry whose name matches, as the library's finds give it.
 int FindMatching(const char *pattern, UnzipRecord *record)
 {
-    FakeEntry entry;
-    size_t after = 0;
-    while (Library.listing && ReadEntry(Library.next, &entry, &after)) {
-        Library.next = after;
+    while (Library.listing && Library.next < Library.entries.size()) {
+        const FakeEntry &entry = Library.entries[Library.next++];
         if (entry.answer == kUnzipFindEnd) break;
-        std::string name(reinterpret_cast<const char *>(entry.name.data), entry.name.size);
-        if (!MatchesWildcard(pattern, name.c_str())) continue;
+        if (!MatchesWildcard(pattern, entry.nameText.c_str())) continue;
         Library.found = entry;
         FillRecord(entry, record);
         return entry.answer;
@@ -94,7 +96,7 @@ int CloseArchive(void *)
 int FindFirst(void *, const char *pattern, UnzipRecord *record)
 {
     Pattern = pattern;
-    Library.next = kEntriesOffset;
+    Library.next = 0;
     Library.listing = true;
     return FindMatching(Pattern.c_str(), record);
 }
@@ -135,6 +137,9 @@ const UnzipSeam &StartFakeUnzip(ByteRange input, unsigned *codePage)
 {
     Library = FakeLibrary{};
     Library.input = input;
+    FakeEntry entry;
+    for (size_t at = kEntriesOffset, after = 0; ReadEntry(at, &entry, &after); at = after)
+        Library.entries.push_back(entry);
     *codePage = kCodePages[(input.U8(0) >> kCodePageShift) & 3];
     return kFakeSeam;
 }
