@@ -7,6 +7,7 @@
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
 #include "art/tags/tag_alloc.h"
+#include "art/tags/vorbis_picture.h"
 #include "fuzz/touch_bytes.h"
 #include "host/unzip32/wildcard.h"
 #include "host/unzip32/zip_archive.h"
@@ -52,6 +53,14 @@ size_t ReadAsApeCoverItem(ByteRange input)
     ByteRange picture = {};
     if (!SplitApeCoverItem(input, &picture)) return 0;
     return TouchBytes(picture.data, picture.size);
+}
+
+size_t ReadAsVorbisComments(ByteRange input)
+{
+    VorbisPicture *picture = FindVorbisPicture(input);
+    size_t length = picture ? TouchBytes(picture->bytes, picture->length) : 0;
+    FreeVorbisPicture(picture);
+    return length;
 }
 
 size_t ReadAsZipArchive(ByteRange input)

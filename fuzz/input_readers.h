@@ -19,6 +19,9 @@ size_t ReadAsApeCoverItem(ByteRange input);
 // As a zip archive: its directory, every name against the plug-in's patterns, and
 // every entry small enough extracted.
 size_t ReadAsZipArchive(ByteRange input);
+// As the Vorbis comments BASS serves for tag type 2: the picture they hold.
+size_t ReadAsVorbisComments(ByteRange input);
 // As a whole file played through the stand-in library: the ID3v2 tag it serves and
-// its first "APIC" picture, the FLAC pictures, and the APE cover item's picture.
+// its first "APIC" picture, the FLAC pictures, the APE cover item's picture, and the
+// picture of the Ogg comment header.
 size_t ReadAsTaggedFile(ByteRange input);

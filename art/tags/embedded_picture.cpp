@@ -5,6 +5,7 @@
 #include "art/tags/ape_cover.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_reader.h"
+#include "art/tags/vorbis_picture.h"
 #include "common/picture_limit.h"
 #include "link/bass_api.h"
 
@@ -78,6 +79,17 @@ static PictureData *FromMp4(const BASS_CHANNELINFO &info)
     return picture;
 }
 
+static PictureData *FromOgg(DWORD channel)
+{
+    const char *comments = BassApi.ChannelGetTags(channel, kBassTagOgg);
+    if (!comments) return nullptr;
+    ByteRange block{reinterpret_cast<const uint8_t *>(comments), VorbisCommentsLength(comments)};
+    VorbisPicture *found = FindVorbisPicture(block);
+    PictureData *picture = found ? MakePictureData(kPictureOgg, found->bytes, found->length) : nullptr;
+    FreeVorbisPicture(found);
+    return picture;
+}
+
 PictureData *ExtractEmbeddedPicture(DWORD channel)
 {
     if (!BassApi.ChannelGetInfo || !BassApi.ChannelGetTags) return nullptr;
@@ -86,7 +98,8 @@ PictureData *ExtractEmbeddedPicture(DWORD channel)
     if (PictureData *picture = FromId3v2(channel)) return picture;
     if (PictureData *picture = FromFlac(channel)) return picture;
     if (PictureData *picture = FromApe(channel)) return picture;
-    return haveInfo ? FromMp4(info) : nullptr;
+    if (PictureData *picture = haveInfo ? FromMp4(info) : nullptr) return picture;
+    return FromOgg(channel);
 }
 
 void FreePictureData(PictureData *picture)

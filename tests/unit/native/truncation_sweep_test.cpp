@@ -10,8 +10,10 @@
 
 namespace {
 
-// Every cut length up to here; past it, one cut in every kCutStride bytes.
-const size_t kEveryCutUpTo = 64 * 1024;
+// Every cut length up to here, which holds the headers of a small file whole; past it,
+// one cut in every kCutStride bytes, since each cut of a large fixture costs each
+// reader a pass over it.
+const size_t kEveryCutUpTo = 8 * 1024;
 const size_t kCutStride = 997;
 
 const char *const kFixtureFolders[] = {"", "zip"};
