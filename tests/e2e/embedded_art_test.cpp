@@ -73,9 +73,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(FixturesFound());
-        WriteSettings("[setting]\r\ndebug=1\r\n");
+        WriteSettings(settings_);
         ASSERT_TRUE(LoadPlugin());
     }
+    std::string settings_ = "[setting]\r\ndebug=1\r\n";
 };
 
 TEST_F(EmbeddedArt, RealWritersPictureAndLabel)
@@ -141,16 +142,10 @@ TEST_F(EmbeddedArt, NoChannelNoEmbeddedPicture)
     EXPECT_TRUE(label && wcscmp(label, L"file") == 0);
 }
 
-TEST_F(EmbeddedArt, DamagedOggPictureGivesWayToTheFolderFile)
+// Plays track beside a green folder.png and expects that picture with its label.
+void ExpectFolderPictureFor(const std::wstring &track)
 {
-    std::wstring folder = TempFolder(L"damaged-ogg");
-    std::vector<uint8_t> file = ReadFileBytes(FixturePath(L"opusenc_picture.opus"));
-    const char key[] = "METADATA_BLOCK_PICTURE=";
-    auto comment = std::search(file.begin(), file.end(), key, key + sizeof key - 1);
-    ASSERT_NE(comment, file.end());
-    comment[sizeof key - 1] = '*';  // no base64 character: the value is passed over
-    std::wstring track = folder + L"\\damaged.opus";
-    ASSERT_TRUE(WriteFileBytes(track, file));
+    std::wstring folder = track.substr(0, track.find_last_of(L'\\'));
     ASSERT_TRUE(WriteSolidPicture(folder + L"\\folder.png", 40, 40, RGB(0, 255, 0), L"image/png"));
     PlayTracks({TrackAt(track)});
     HWND view = ArtViewWindow();
@@ -158,6 +153,28 @@ TEST_F(EmbeddedArt, DamagedOggPictureGivesWayToTheFolderFile)
     EXPECT_EQ(ArtBelowLabel(view), RGB(0, 255, 0));
     const wchar_t *label = LabelShown(view);
     EXPECT_TRUE(label && wcscmp(label, L"file") == 0);
+}
+
+TEST_F(EmbeddedArt, DamagedOggPictureGivesWayToTheFolderFile)
+{
+    std::vector<uint8_t> file = ReadFileBytes(FixturePath(L"opusenc_picture.opus"));
+    const char key[] = "METADATA_BLOCK_PICTURE=";
+    auto comment = std::search(file.begin(), file.end(), key, key + sizeof key - 1);
+    ASSERT_NE(comment, file.end());
+    comment[sizeof key - 1] = '*';  // no base64 character: the value is passed over
+    std::wstring track = TempFolder(L"damaged-ogg") + L"\\damaged.opus";
+    ASSERT_TRUE(WriteFileBytes(track, file));
+    ExpectFolderPictureFor(track);
+}
+
+class EmbeddedArtOff : public EmbeddedArt {
+protected:
+    EmbeddedArtOff() { settings_ += "albumartapic=0\r\n"; }
+};
+
+TEST_F(EmbeddedArtOff, OggPictureSwitchedOffWithTheOtherEmbeddedKinds)
+{
+    ExpectFolderPictureFor(FixtureTrack(L"opusenc_picture.opus", L"ogg-switched-off"));
 }
 
 }  // namespace
