@@ -80,9 +80,7 @@ std::string Served(const Bytes &file)
 
 TEST(OggComments, RealWritersServedAsMutagenReadsThem)
 {
-    const char *const fixtures[] = {"opusenc_picture.opus", "mutagen_vorbis_back_then_front.ogg",
-                                    "mutagen_vorbis_large_cover.ogg", "vorbiscomment_coverart.ogg"};
-    for (const char *name : fixtures) {
+    for (const char *name : kOggFixtures) {
         SCOPED_TRACE(name);
         Bytes expected = Expected(std::string(name) + ".comments");
         ASSERT_FALSE(expected.empty());

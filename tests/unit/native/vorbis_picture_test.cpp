@@ -74,9 +74,7 @@ const Bytes kCoverArt = {0xFF, 0xD8, 0xFF, 3};
 
 TEST(VorbisPicture, RealWritersThroughTheStandInsCommentBlock)
 {
-    const char *const fixtures[] = {"opusenc_picture.opus", "mutagen_vorbis_back_then_front.ogg",
-                                    "mutagen_vorbis_large_cover.ogg", "vorbiscomment_coverart.ogg"};
-    for (const char *name : fixtures) {
+    for (const char *name : kOggFixtures) {
         SCOPED_TRACE(name);
         Bytes file = Fixture(name);
         ASSERT_FALSE(file.empty());
