@@ -52,6 +52,26 @@ bool NextByte(Base64Cursor *cursor, uint8_t *byte)
     return true;
 }
 
+// Decodes whole groups of four alphabet characters while no bits are left over,
+// three bytes at a time; stops at anything else for NextByte to take.
+size_t ReadWholeGroups(Base64Cursor *cursor, uint8_t *out, size_t count)
+{
+    size_t written = 0;
+    const uint8_t *text = cursor->text.data;
+    while (cursor->bitCount == 0 && count - written >= kGroupBytes && cursor->text.Has(cursor->at, kGroupCharacters)) {
+        const uint8_t *group = text + cursor->at;
+        uint8_t a = Classify(group[0]), b = Classify(group[1]), c = Classify(group[2]), d = Classify(group[3]);
+        if ((a | b | c | d) >= kWhitespace) break;
+        uint32_t bits = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | d;
+        out[written] = uint8_t(bits >> 16);
+        out[written + 1] = uint8_t(bits >> 8);
+        out[written + 2] = uint8_t(bits);
+        written += kGroupBytes;
+        cursor->at += kGroupCharacters;
+    }
+    return written;
+}
+
 }  // namespace
 
 bool MeasureBase64(ByteRange text, size_t *decodedLength)
@@ -85,7 +105,11 @@ bool ReadBase64(Base64Cursor *cursor, uint8_t *out, size_t count)
 {
     Base64Cursor local = *cursor;
     size_t i = 0;
-    while (i < count && NextByte(&local, out + i)) ++i;
+    while (i < count) {
+        i += ReadWholeGroups(&local, out + i, count - i);
+        if (i == count || !NextByte(&local, out + i)) break;
+        ++i;
+    }
     *cursor = local;
     return i == count;
 }

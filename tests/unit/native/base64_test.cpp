@@ -41,6 +41,8 @@ TEST(Base64, DecodesTheStandardAlphabetAndRefusesEverythingElse)
         {"part of the padding", "TQ=", std::string("M")},
         {"line breaks and spaces anywhere", "TW\r\nFu \tTQ\n=\n=\n", std::string("ManM")},
         {"the last two letters", "+/+/", std::string("\xfb\xff\xbf")},
+        {"whole groups on both sides of a line break", "TWFu\nTWFuTWFu\nTQ", std::string("ManManManM")},
+        {"a line break inside a group, then whole groups", "TW\nFuTWFuTWFu", std::string("ManManMan")},
         {"only whitespace", " \n", std::string()},
         {"a lone letter at the end", "TWFuT", std::nullopt},
         {"a letter after the padding", "TQ==TQ==", std::nullopt},
