@@ -15,19 +15,18 @@ const uint8_t kContinuedLacing = 255;
 const size_t kU32Size = 4;
 const uint8_t kVorbisFramingBit = 0x01;
 
-enum class Codec { kNone, kVorbis, kOpus };
-
-// The packet magic of each codec's identification and comment headers.
+// The packet magic of each codec's identification and comment headers; a Vorbis
+// comment header ends in a framing bit, which the Vorbis decoder requires.
 struct CodecHeaders {
-    Codec codec;
     const char *identification;
     const char *comments;
     size_t magicSize;
+    bool framingBit;
 };
 
 const CodecHeaders kCodecs[] = {
-    {Codec::kVorbis, "\x01vorbis", "\x03vorbis", 7},
-    {Codec::kOpus, "OpusHead", "OpusTags", 8},
+    {"\x01vorbis", "\x03vorbis", 7, true},
+    {"OpusHead", "OpusTags", 8, false},
 };
 
 // Puts together the first two packets of the stream whose first page is at the file's
@@ -37,6 +36,7 @@ bool ReadHeaderPackets(ByteRange file, std::string *identification, std::string 
     if (!file.Equals(0, kCapturePattern, kCapturePatternSize)) return false;
     uint32_t serial = file.U32LE(kSerialField);
     std::string *packets[] = {identification, comments};
+    const size_t kPackets = sizeof packets / sizeof packets[0];
     size_t packet = 0;
     for (size_t page = 0; file.Equals(page, kCapturePattern, kCapturePatternSize);) {
         if (file.U8(page + kVersionField) != kStreamVersion || !file.Has(page, kPageHeaderSize)) return false;
@@ -49,7 +49,7 @@ bool ReadHeaderPackets(ByteRange file, std::string *identification, std::string 
             if (!file.Has(body, lacing)) return false;
             if (ours) {
                 packets[packet]->append(reinterpret_cast<const char *>(file.data + body), lacing);
-                if (lacing < kContinuedLacing && ++packet == 2) return true;
+                if (lacing < kContinuedLacing && ++packet == kPackets) return true;
             }
             body += lacing;
         }
@@ -59,9 +59,9 @@ bool ReadHeaderPackets(ByteRange file, std::string *identification, std::string 
 }
 
 // Lays out the comments of a comment header that begins with its magic.
-std::string ServeComments(ByteRange header, size_t magicSize, Codec codec)
+std::string ServeComments(ByteRange header, const CodecHeaders &codec)
 {
-    size_t at = magicSize;
+    size_t at = codec.magicSize;
     if (!header.Has(at, kU32Size)) return {};
     size_t vendorLength = header.U32LE(at);
     at += kU32Size;
@@ -83,7 +83,7 @@ std::string ServeComments(ByteRange header, size_t magicSize, Codec codec)
         }
         at += length;
     }
-    if (codec == Codec::kVorbis && !(header.U8(at) & kVorbisFramingBit)) return {};
+    if (codec.framingBit && !(header.U8(at) & kVorbisFramingBit)) return {};
     served.push_back('\0');
     return served;
 }
@@ -98,6 +98,6 @@ std::string LocateOggComments(ByteRange file)
     ByteRange second{reinterpret_cast<const uint8_t *>(comments.data()), comments.size()};
     for (const CodecHeaders &codec : kCodecs)
         if (first.Equals(0, codec.identification, codec.magicSize) && second.Equals(0, codec.comments, codec.magicSize))
-            return ServeComments(second, codec.magicSize, codec.codec);
+            return ServeComments(second, codec);
     return {};
 }

@@ -1,7 +1,8 @@
 // The comment header of an Ogg Vorbis or Opus file, as the stand-in bass.dll serves
 // it for tag type 2: the packet is put together from the first logical stream's
-// pages, and its comments are laid out as BASS lays them out. No windows.h, so that
-// it builds natively too.
+// pages, and its comments are laid out as BASS lays them out. The pages' checksums
+// are not checked, so that crafted pages and fuzzed ones reach the packet reader.
+// No windows.h, so that it builds natively too.
 #pragma once
 #include <string>
 
