@@ -9,7 +9,8 @@
 
 #include "common/byte_reader.h"
 
-// As an ID3v2 tag: every frame decoded as an "APIC" frame, and the whole input
+// As an ID3v2 tag: every frame decoded as an "APIC" frame and the front cover
+// chosen, again with each of the first allocations failing, and the whole input
 // through the unsynchronisation decoder.
 size_t ReadAsId3v2Tag(ByteRange input);
 // As an MP4 file: the first cover of the atom walk.
@@ -23,7 +24,7 @@ size_t ReadAsZipArchive(ByteRange input);
 size_t ReadAsJpegOrientation(ByteRange input);
 // As the Vorbis comments BASS serves for tag type 2: the picture they hold.
 size_t ReadAsVorbisComments(ByteRange input);
-// As a whole file played through the stand-in library: the ID3v2 tag it serves and
-// its first "APIC" picture, the FLAC pictures, the APE cover item's picture, and the
-// picture of the Ogg comment header.
+// As a whole file played through the stand-in library: the ID3v2 tag it serves (at
+// the start or in a WAV or AIFF chunk) and its front-cover "APIC" picture, the FLAC
+// pictures, the APE cover item's picture, and the picture of the Ogg comment header.
 size_t ReadAsTaggedFile(ByteRange input);
