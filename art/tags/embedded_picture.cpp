@@ -119,13 +119,19 @@ static PictureData *FromMp4(const BASS_CHANNELINFO &info)
     return picture;
 }
 
+// The decoded picture is taken over, not copied: its block comes from the process
+// heap, as the record's data does.
 static PictureData *FromOgg(DWORD channel)
 {
     const char *comments = BassApi.ChannelGetTags(channel, kBassTagOgg);
     if (!comments) return nullptr;
     ByteRange block{reinterpret_cast<const uint8_t *>(comments), VorbisCommentsLength(comments)};
     VorbisPicture *found = FindVorbisPicture(block);
-    PictureData *picture = found ? MakePictureData(kPictureOgg, found->bytes, found->length) : nullptr;
+    PictureData *picture = found ? NewPictureData(kPictureOgg, found->length) : nullptr;
+    if (picture) {
+        picture->data = found->bytes;
+        found->bytes = nullptr;
+    }
     FreeVorbisPicture(found);
     return picture;
 }

@@ -9,7 +9,7 @@
 #include "common/byte_reader.h"
 
 struct VorbisPicture {
-    uint8_t *bytes;  // owned
+    uint8_t *bytes;  // owned, from TagAlloc; a caller may take it over and leave null
     uint32_t length;
 };
 
