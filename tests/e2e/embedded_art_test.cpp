@@ -99,9 +99,9 @@ TEST_F(EmbeddedArt, RealWritersPictureAndLabel)
         {L"ffmpeg_covr.m4a", RGB(0, 0, 255), L"apic mp4"},
         {L"atomicparsley_covr.m4a", RGB(255, 192, 203), L"apic mp4"},
         {L"mutagen_two_covr.m4a", RGB(128, 128, 0), L"apic mp4"},
-        {L"opusenc_picture.opus", RGB(255, 215, 0), L"apic ogg"},
-        {L"mutagen_vorbis_back_then_front.ogg", RGB(128, 0, 0), L"apic ogg"},
-        {L"vorbiscomment_coverart.ogg", RGB(255, 127, 80), L"apic ogg"},
+        {L"opusenc_picture.opus", RGB(240, 230, 140), L"apic ogg"},
+        {L"mutagen_vorbis_back_then_front.ogg", RGB(75, 0, 130), L"apic ogg"},
+        {L"vorbiscomment_coverart.ogg", RGB(250, 128, 114), L"apic ogg"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.fixture, c.fixture + wcslen(c.fixture)));
