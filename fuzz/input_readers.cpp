@@ -90,9 +90,16 @@ size_t ReadAsJpegOrientation(ByteRange input)
 
 size_t ReadAsVorbisComments(ByteRange input)
 {
+    uint64_t before = TagAllocCount();
     VorbisPicture *picture = FindVorbisPicture(input);
+    uint64_t allocations = TagAllocCount() - before;
     size_t length = picture ? TouchBytes(picture->bytes, picture->length) : 0;
     FreeVorbisPicture(picture);
+    for (uint64_t fail = 0; fail < allocations; ++fail) {
+        FailTagAllocAfter(int64_t(fail));
+        FreeVorbisPicture(FindVorbisPicture(input));
+        FailTagAllocAfter(kTagAllocNeverFails);
+    }
     return length;
 }
 

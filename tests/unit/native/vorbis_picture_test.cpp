@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "art/tags/tag_alloc_failure.h"
 #include "common/picture_limit.h"
 #include "host/bass/ogg_comments.h"
 #include "tests/unit/native/fixture_files.h"
@@ -165,6 +166,22 @@ TEST(VorbisPicture, HundredThousandCommentsScanOnce)
     for (int i = 0; i < kComments - 1; ++i) comments.push_back(i % 2 ? back : "TRACKNUMBER=" + std::to_string(i));
     comments.push_back(PictureComment(PictureBlock(kFrontCover, kFront)));
     EXPECT_EQ(Found(Block(comments)), kFront);
+}
+
+TEST(VorbisPicture, NoMemoryLeftGivesNoPicture)
+{
+    std::string comments = Block({PictureComment(PictureBlock(kFrontCover, kFront))});
+    uint64_t before = TagAllocCount();
+    ASSERT_EQ(Found(comments), kFront);
+    int64_t allocations = int64_t(TagAllocCount() - before);
+    ASSERT_GT(allocations, 0);
+    for (int64_t fail = 0; fail < allocations; ++fail) {
+        SCOPED_TRACE(fail);
+        FailTagAllocAfter(fail);
+        std::optional<Bytes> found = Found(comments);
+        FailTagAllocAfter(kTagAllocNeverFails);
+        EXPECT_EQ(found, std::nullopt);
+    }
 }
 
 // The base64 text of count zero bytes, made without encoding them one by one.
