@@ -20,6 +20,7 @@ const InputReader kInputReaders[] = {
     {"zip_fuzz", ReadAsZipArchive},
     {"tagged_file_fuzz", ReadAsTaggedFile},
     {"jpeg_orientation_fuzz", ReadAsJpegOrientation},
+    {"vorbis_picture_fuzz", ReadAsVorbisComments},
     {"zip_listing_fuzz", ReadAsZipListing, true},
     {"settings_fuzz", ReadAsSettingsFile, true},
     {"picture_header_fuzz", ReadAsPictureHeader},
