@@ -62,7 +62,10 @@ LRESULT OnBarCommand(HWND bar, UINT command)
     }
     switch (command) {
     case ID_SIZE_GROW:
-        Settings.bandheight += kBandHeightStep;
+        // The same top as the settings file's, so that a grown band comes back as it was.
+        Settings.bandheight = Settings.bandheight + kBandHeightStep < kMaxBandHeight
+                                  ? Settings.bandheight + kBandHeightStep
+                                  : kMaxBandHeight;
         ApplyBandHeight();
         break;
     case ID_SIZE_SHRINK:

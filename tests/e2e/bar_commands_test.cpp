@@ -52,6 +52,21 @@ TEST_F(BarCommandsLowBand, ShrinkingStopsAtForty)
     EXPECT_EQ(BandHeight(), 35u);
 }
 
+class BarCommandsHighBand : public BarCommands {
+protected:
+    BarCommandsHighBand() { settings_ = "[setting]\r\nbandheight=395\r\n"; }
+};
+
+TEST_F(BarCommandsHighBand, GrowingStopsAtTheSettingsFilesTop)
+{
+    Command(kCommandGrow);
+    EXPECT_EQ(BandHeight(), 400u);
+    Command(kCommandGrow);
+    EXPECT_EQ(BandHeight(), 400u);
+    UnloadPlugin();
+    EXPECT_EQ(ReadSetting(L"setting", L"bandheight", 0), 400);
+}
+
 TEST_F(BarCommands, TogglesChangeTheLayoutAndAreSaved)
 {
     HWND bar = BarWindowOfBand();
