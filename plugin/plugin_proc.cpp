@@ -10,6 +10,7 @@
 #include "art/resolver.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
+#include "common/host_subclass.h"
 #include "common/subclass.h"
 #include "link/band_record.h"
 #include "link/bass_api.h"
@@ -47,6 +48,7 @@ static INT_PTR OnEnd()
     DestroyBarWindow(PluginModule);
     // The host may unload the DLL now while its windows live on: nothing of ours may stay on them.
     RestoreSubclasses();
+    RemoveHostSubclasses();
     ReleaseArtStream();
     Gdiplus::GdiplusShutdown(GdiplusToken);
     return 1;

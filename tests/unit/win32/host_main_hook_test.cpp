@@ -8,7 +8,7 @@
 
 #include "art/resolver.h"
 #include "bar/bar_state.h"
-#include "common/subclass.h"
+#include "common/host_subclass.h"
 #include "interface/host_interface.h"
 #include "link/bass_api.h"
 
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        RestoreSubclasses();
+        RemoveHostSubclasses();
         DestroyWindow(SeekBar);
         DestroyWindow(host_);
         SeekBar = nullptr;
