@@ -2,7 +2,6 @@
 #include "art/zip/unzip_places.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
