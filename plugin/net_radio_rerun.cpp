@@ -39,8 +39,8 @@ void OnNetRadioTitle(HWND host)
 {
     if (RerunPending || !StreamPlays()) return;
     // Posted behind what the queue holds, so the rerun reads the last title set before it runs.
-    RerunPending = PostMessageW(host, NetRadioRerunMessage, 0, 0) != FALSE;
-    // A queue too full to take the rerun would lose this title.
+    RerunPending = NetRadioRerunMessage && PostMessageW(host, NetRadioRerunMessage, 0, 0);
+    // Without the message, or with a queue too full to take it, this title would be lost.
     if (!RerunPending) ShowNewTrack(host);
 }
 
