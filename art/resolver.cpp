@@ -148,9 +148,13 @@ void ClearTrackTexts()
     CurrentTrack.trackPath[0] = L'\0';
 }
 
+// A viewer or the shell's preview holding the picture open must not hide it.
+const DWORD kShareWithEveryone = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
 bool LoadPictureFile(const wchar_t *fileName)
 {
-    OwnedHandle file(CreateFileW(fileName, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    OwnedHandle file(CreateFileW(fileName, GENERIC_READ, kShareWithEveryone, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.get()) return false;
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kMaxPictureBytes) return false;

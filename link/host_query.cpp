@@ -10,14 +10,29 @@ HWND HostWindowQuery(HWND host, LPARAM windowCode)
     return reinterpret_cast<HWND>(HostQuery(host, kQueryWindow, windowCode));
 }
 
+// Made once: a new window for every query cost the host's thread milliseconds.
+static HWND TextCarrier;
+
+void CreateTextCarrier()
+{
+    if (!TextCarrier)
+        TextCarrier = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+}
+
+void DestroyTextCarrier()
+{
+    if (TextCarrier) DestroyWindow(TextCarrier);
+    TextCarrier = nullptr;
+}
+
 void HostTextQuery(HWND host, WPARAM id, wchar_t *buffer, int capacity)
 {
     buffer[0] = L'\0';
-    HWND carrier = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    if (!carrier) return;
-    SendMessageW(host, kHostServiceMessage, id, reinterpret_cast<LPARAM>(carrier));
-    GetWindowTextW(carrier, buffer, capacity);
-    DestroyWindow(carrier);
+    if (!TextCarrier) return;
+    // A host that sets no text must not leave the previous query's answer behind.
+    SetWindowTextW(TextCarrier, L"");
+    SendMessageW(host, kHostServiceMessage, id, reinterpret_cast<LPARAM>(TextCarrier));
+    GetWindowTextW(TextCarrier, buffer, capacity);
 }
 
 HostStreamQueryTable *HostStreamQuery(HWND host)

@@ -6,7 +6,10 @@
 
 LRESULT HostQuery(HWND host, WPARAM code, LPARAM arg);
 HWND HostWindowQuery(HWND host, LPARAM windowCode);
-// The host sets the text through a hidden STATIC window made for each query; the
-// buffer is emptied first, so it stays empty when the window cannot be made.
+// The host sets the text through one hidden STATIC window, the carrier, made at
+// the start (event 0) and destroyed at the end (event 1); it is emptied before each
+// query. The buffer is emptied first, so it stays empty while there is no carrier.
+void CreateTextCarrier();
+void DestroyTextCarrier();
 void HostTextQuery(HWND host, WPARAM id, wchar_t *buffer, int capacity);
 HostStreamQueryTable *HostStreamQuery(HWND host);

@@ -36,6 +36,7 @@ static INT_PTR OnStart(HWND host, REBARBANDINFOW *band, int *out)
     BandPlace place = LoadBandPlace();
     // The first of the plug-in's subclasses, before the bar's creation installs the others.
     InstallHostMainHook(host);
+    CreateTextCarrier();
     CreateBarWindow(host, PluginModule);
     FillBandInfo(band, place, BarWindow, Settings.bandheight);
     *out = place.index;
@@ -46,6 +47,7 @@ static INT_PTR OnStart(HWND host, REBARBANDINFOW *band, int *out)
 static INT_PTR OnEnd()
 {
     DestroyBarWindow(PluginModule);
+    DestroyTextCarrier();
     // The host may unload the DLL now while its windows live on: nothing of ours may stay on them.
     RestoreSubclasses();
     RemoveHostSubclasses();

@@ -82,6 +82,17 @@ TEST_F(AlbumArt, LockedFolderJpgGivesCoverJpg)
     CloseHandle(lock);
 }
 
+TEST_F(AlbumArt, FolderJpgHeldOpenByAViewerStillShows)
+{
+    std::wstring track = AlbumFolder(L"viewed", {{L"folder.jpg", kRed}, {L"cover.jpg", kGreen}});
+    std::wstring viewed = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
+    HANDLE viewer = CreateFileW(viewed.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(viewer, INVALID_HANDLE_VALUE);
+    PlayTracks({TrackAt(track)});
+    EXPECT_TRUE(NearColour(ArtCentre(), kRed)) << std::hex << ArtCentre();
+    CloseHandle(viewer);
+}
+
 TEST_F(AlbumArt, OnlyTheFirstJpgTheSearchReturnsIsTried)
 {
     std::wstring track = AlbumFolder(L"two-jpg", {{L"a.jpg", kBlue}, {L"b.jpg", kOrange}, {L"folder.png", kYellow}});

@@ -18,6 +18,7 @@
 #include "bar/trackbar.h"
 #include "common/win32_scope.h"
 #include "link/bass_api.h"
+#include "link/host_query.h"
 #include "link/plugin_state.h"
 #include "resources/resource_ids.h"
 
@@ -67,6 +68,7 @@ void StartReference(const ReferenceWindows &windows)
     BarFontOwned = Settings.name[0] != 0;
     BindBass();
     BindStreamQuery(windows.host);
+    CreateTextCarrier();
     LoadUnzip32();
     ClearTrackTexts();
     ReleaseArtStream();
@@ -75,6 +77,7 @@ void StartReference(const ReferenceWindows &windows)
 
 void EndReference()
 {
+    DestroyTextCarrier();
     ReleaseArtStream();
     ReleaseBarFont();
     BarFont = nullptr;
