@@ -1,5 +1,6 @@
 // The album-art view's paint: white, ArtStream's picture decoded by GDI+,
-// fitted and centred, and with the debug setting the label of its source.
+// turned upright, fitted and centred, and with the debug setting the label of
+// its source.
 #pragma once
 #include <windows.h>
 

@@ -1,5 +1,6 @@
 // The picture names looked for in an archive and in the track's folder, in
 // order; each is tried only when its bit is set in that source's flag word.
+// A ".jpeg" spelling shares its ".jpg" name's bit and is tried right after it.
 #pragma once
 
 struct PictureName {
@@ -11,8 +12,11 @@ struct PictureName {
 
 constexpr PictureName kPictureNames[] = {
     {L"folder.jpg", "folder.jpg", 0x0002, false},
+    {L"folder.jpeg", "folder.jpeg", 0x0002, false},
     {L"cover.jpg", "cover.jpg", 0x0004, false},
+    {L"cover.jpeg", "cover.jpeg", 0x0004, false},
     {L"*.jpg", "*.jpg", 0x0001, true},
+    {L"*.jpeg", "*.jpeg", 0x0001, true},
     {L"folder.png", "folder.png", 0x0200, false},
     {L"cover.png", "cover.png", 0x0400, false},
     {L"*.png", "*.png", 0x0100, true},

@@ -29,6 +29,11 @@ struct ByteRange {
         const uint8_t *p = data + offset;
         return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
     }
+    uint16_t U16BE(size_t offset) const
+    {
+        if (!Has(offset, 2)) return 0;
+        return uint16_t((data[offset] << 8) | data[offset + 1]);
+    }
     uint16_t U16LE(size_t offset) const
     {
         if (!Has(offset, 2)) return 0;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/jpeg_orientation.h"
+#include "art/picture_names.h"
 #include "art/tags/ape_cover.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
@@ -15,7 +17,8 @@ namespace {
 
 // Entries declaring more than this are skipped, so that a size field alone cannot exhaust memory.
 const size_t kMaxExtracted = 1 << 20;
-const char *const kPatterns[] = {"folder.jpg", "cover.jpg", "*.jpg", "folder.png", "cover.png", "*.png", "*"};
+// The pattern that lists every entry, beside the plug-in's picture names.
+const char kEveryEntry[] = "*";
 
 size_t TouchApic(const ID3v2Frame *frame)
 {
@@ -54,6 +57,11 @@ size_t ReadAsApeCoverItem(ByteRange input)
     return TouchBytes(picture.data, picture.size);
 }
 
+size_t ReadAsJpegOrientation(ByteRange input)
+{
+    return size_t(ReadJpegOrientation(input));
+}
+
 size_t ReadAsZipArchive(ByteRange input)
 {
     std::vector<ZipEntry> entries;
@@ -61,7 +69,9 @@ size_t ReadAsZipArchive(ByteRange input)
     size_t handedBack = 0;
     std::vector<uint8_t> buffer;
     for (const ZipEntry &entry : entries) {
-        for (const char *pattern : kPatterns) gTouchedBytes ^= MatchesWildcard(pattern, entry.name.c_str());
+        for (const PictureName &picture : kPictureNames)
+            gTouchedBytes ^= MatchesWildcard(picture.archivePattern, entry.name.c_str());
+        gTouchedBytes ^= MatchesWildcard(kEveryEntry, entry.name.c_str());
         if (entry.originalSize > kMaxExtracted) continue;
         buffer.assign(entry.originalSize, 0);
         size_t written = 0;

@@ -19,6 +19,8 @@ size_t ReadAsApeCoverItem(ByteRange input);
 // As a zip archive: its directory, every name against the plug-in's patterns, and
 // every entry small enough extracted.
 size_t ReadAsZipArchive(ByteRange input);
+// As a JPEG: the orientation its Exif segment gives (0 for none).
+size_t ReadAsJpegOrientation(ByteRange input);
 // As a whole file played through the stand-in library: the ID3v2 tag it serves and
 // its first "APIC" picture, the FLAC pictures, and the APE cover item's picture.
 size_t ReadAsTaggedFile(ByteRange input);

@@ -62,6 +62,13 @@ TEST_F(AlbumArt, BestPresentNameWins)
         {"only png", {kAllPictures[3], kAllPictures[4], kAllPictures[5]}, kYellow},
         {"cover.png", {kAllPictures[4], kAllPictures[5]}, kMagenta},
         {"first *.png", {kAllPictures[5]}, kCyan},
+        // Each .jpeg spelling right after its .jpg name.
+        {"folder.jpg before folder.jpeg", {{L"folder.jpeg", kBlue}, {L"folder.jpg", kRed}}, kRed},
+        {"folder.jpeg before cover.jpg", {{L"cover.jpg", kGreen}, {L"folder.jpeg", kRed}}, kRed},
+        {"cover.jpg before cover.jpeg", {{L"cover.jpeg", kBlue}, {L"cover.jpg", kGreen}}, kGreen},
+        {"cover.jpeg before *.jpg", {{L"a.jpg", kBlue}, {L"cover.jpeg", kGreen}}, kGreen},
+        {"*.jpg before *.jpeg", {{L"a.jpeg", kOrange}, {L"b.jpg", kBlue}}, kBlue},
+        {"*.jpeg before folder.png", {{L"folder.png", kYellow}, {L"b.jpeg", kOrange}}, kOrange},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,13 +80,25 @@ TEST_F(AlbumArt, BestPresentNameWins)
 
 TEST_F(AlbumArt, LockedFolderJpgGivesCoverJpg)
 {
-    std::wstring track = AlbumFolder(L"locked", {{L"folder.jpg", kRed}, {L"cover.jpg", kGreen}});
-    std::wstring locked = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
-    HANDLE lock = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    PlayTracks({TrackAt(track)});
-    EXPECT_TRUE(NearColour(ArtCentre(), kGreen));
-    CloseHandle(lock);
+    struct {
+        const char *what;
+        std::initializer_list<Picture> present;
+        COLORREF shown;
+    } cases[] = {
+        {"cover.jpg next", {{L"folder.jpg", kRed}, {L"cover.jpg", kGreen}}, kGreen},
+        {"folder.jpeg before it", {{L"folder.jpg", kRed}, {L"folder.jpeg", kBlue}, {L"cover.jpg", kGreen}}, kBlue},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring track = AlbumFolder(L"locked", c.present);
+        std::wstring locked = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
+        HANDLE lock = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+        PlayTracks({TrackAt(track)});
+        EXPECT_TRUE(NearColour(ArtCentre(), c.shown));
+        CloseHandle(lock);
+        HostSetPlaylist({});
+    }
 }
 
 TEST_F(AlbumArt, FolderJpgHeldOpenByAViewerStillShows)
@@ -127,11 +146,11 @@ TEST_F(AlbumArt, PictureKeepsItsAspectWithWhiteStrips)
     int w = client.right, h = client.bottom;
     int drawnHeight = 100 * w / 200;
     int top = (h - drawnHeight) / 2;
-    // The scaler may blend the picture's edge rows with the white around them.
-    EXPECT_EQ(ScreenPixel(view, w / 2, top - 2), kWhite);
-    EXPECT_EQ(ScreenPixel(view, w / 2, top + 1), kBlue);
-    EXPECT_EQ(ScreenPixel(view, w / 2, top + drawnHeight - 2), kBlue);
-    EXPECT_EQ(ScreenPixel(view, w / 2, top + drawnHeight + 1), kWhite);
+    // The edge rows keep the picture's colour: the scaler does not blend them with the white around.
+    EXPECT_EQ(ScreenPixel(view, w / 2, top - 1), kWhite);
+    EXPECT_EQ(ScreenPixel(view, w / 2, top), kBlue);
+    EXPECT_EQ(ScreenPixel(view, w / 2, top + drawnHeight - 1), kBlue);
+    EXPECT_EQ(ScreenPixel(view, w / 2, top + drawnHeight), kWhite);
     EXPECT_EQ(ScreenPixel(view, 0, h / 2), kBlue) << "full width";
 }
 
@@ -168,6 +187,18 @@ TEST_F(AlbumArtSourcesOff, ViewStaysWhite)
 {
     PlayTracks({TrackAt(AlbumFolder(L"sources-off", {{L"folder.jpg", kRed}}))});
     EXPECT_EQ(ArtCentre(), kWhite);
+}
+
+class AlbumArtCoverNamesOnly : public AlbumArt {
+protected:
+    AlbumArtCoverNamesOnly() { settings_ = "[setting]\r\nalbumartfileflag=4\r\n"; }
+};
+
+TEST_F(AlbumArtCoverNamesOnly, JpegSpellingSharesItsJpgNamesBit)
+{
+    PlayTracks(
+        {TrackAt(AlbumFolder(L"cover-bit", {{L"folder.jpeg", kRed}, {L"a.jpeg", kBlue}, {L"cover.jpeg", kGreen}}))});
+    EXPECT_TRUE(NearColour(ArtCentre(), kGreen)) << std::hex << ArtCentre();
 }
 
 class AlbumArtDebug : public AlbumArt {

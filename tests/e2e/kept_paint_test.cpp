@@ -119,6 +119,13 @@ std::wstring TrackWithPattern(const wchar_t *folderName, int width, int height)
     return WriteTrackFile(folder + L"\\01 track.mp3");
 }
 
+// A track whose folder holds a copy of a picture fixture under pictureName.
+std::wstring TrackBesideFixture(const wchar_t *fixture, const wchar_t *folderName, const wchar_t *pictureName)
+{
+    std::wstring picture = FixtureCopy(fixture, folderName, pictureName);
+    return WriteTrackFile(picture.substr(0, picture.find_last_of(L'\\')) + L"\\01 track.mp3");
+}
+
 // A track whose folder holds a folder.jpg of the given bytes.
 std::wstring TrackWithPictureBytes(const wchar_t *folderName, const std::string &bytes)
 {
@@ -388,6 +395,10 @@ std::vector<PictureSource> EverySource()
         {"FLAC", [] { return FixtureCopy(L"metaflac_one_picture.flac", L"kept-flac", L"01.flac"); }},
         {"MP4", [] { return FixtureCopy(L"ffmpeg_covr.m4a", L"kept-mp4", L"01.m4a"); }},
         {"APE", [] { return FixtureCopy(L"mutagen_ape_cover.mp3", L"kept-ape", L"01.mp3"); }},
+        {"a turned phone photo",
+         [] { return TrackBesideFixture(L"exiftool_orientation_6.jpg", L"kept-turned", L"folder.jpg"); }},
+        {"a picture averaged down",
+         [] { return TrackBesideFixture(L"pictures\\checkerboard_3000.png", L"kept-averaged", L"folder.png"); }},
         {"bytes GDI+ cannot decode",
          [] { return TrackWithPictureBytes(L"kept-undecodable", std::string("\xFF\xD8\xFF\xE0 cut short", 14)); }},
         {"a picture GDI+ cannot draw", [] { return TrackWithUndrawablePicture(L"kept-undrawable"); }},

@@ -178,6 +178,19 @@ TEST_F(ZipArt, FirstEnabledNameWithARootEntryWins)
          "albumartarchiveflag=1\r\n",
          {Picture("b.jpg", kGreen), Picture("a.jpg", kRed)},
          kGreen},
+        {"folder.jpg before folder.jpeg", "", {Picture("folder.jpeg", kBlue), Picture("folder.jpg", kRed)}, kRed},
+        {"folder.jpeg before cover.jpg", "", {Picture("cover.jpg", kGreen), Picture("folder.jpeg", kRed)}, kRed},
+        {"cover.jpg before cover.jpeg", "", {Picture("cover.jpeg", kBlue), Picture("cover.jpg", kGreen)}, kGreen},
+        {"cover.jpeg before *.jpg", "", {Picture("a.jpg", kBlue), Picture("cover.jpeg", kGreen)}, kGreen},
+        {"*.jpg before *.jpeg",
+         "albumartarchiveflag=1\r\n",
+         {Picture("a.jpeg", kRed), Picture("b.jpg", kGreen)},
+         kGreen},
+        {"*.jpeg before png names", "", {Picture("folder.png", kYellow), Picture("x.jpeg", kBlue)}, kBlue},
+        {"a .jpeg spelling shares its bit",
+         "albumartarchiveflag=4\r\n",
+         {Picture("folder.jpeg", kRed), Picture("a.jpeg", kBlue), Picture("cover.jpeg", kGreen)},
+         kGreen},
         {"the library ignores case", "", {Picture("COVER.JPG", kGreen)}, kGreen},
         {"folder.png", "", {Picture("x.png", kCyan), Picture("folder.png", kYellow)}, kYellow},
         {"cover.png", "", {Picture("x.png", kCyan), Picture("cover.png", kMagenta)}, kMagenta},
@@ -236,10 +249,21 @@ TEST_F(ZipArt, ArchivePictureBeatsTheFolderAndIsLabelledZip)
 TEST_F(ZipArt, DeflatedArchiveWrittenByZip)
 {
     ASSERT_TRUE(FixturesFound());
-    std::string archive = FileBytes(FixturePath(L"zip\\pictures_deflated.zip"));
-    ASSERT_FALSE(archive.empty());
-    COLORREF shown = ShownFor("", ArchiveTrack(L"zip-deflated", archive, {{L"cover.jpg", kRed}}));
-    EXPECT_TRUE(NearColour(shown, kBlue)) << "its root cover.jpg, not art/folder.jpg; " << std::hex << shown;
+    const struct {
+        const wchar_t *fixture;
+        const char *why;
+        COLORREF shown;
+    } cases[] = {
+        {L"zip\\pictures_deflated.zip", "its root cover.jpg, not art/folder.jpg", kBlue},
+        {L"zip\\cover_jpeg_deflated.zip", "its cover.jpeg, not a.jpg listed first", kGreen},
+    };
+    for (const auto &c : cases) {
+        std::string archive = FileBytes(FixturePath(c.fixture));
+        ASSERT_FALSE(archive.empty());
+        COLORREF shown = ShownFor("", ArchiveTrack(L"zip-deflated", archive, {{L"cover.jpg", kRed}}));
+        EXPECT_TRUE(NearColour(shown, c.shown)) << c.why << "; " << std::hex << shown;
+        HostSetPlaylist({});
+    }
 }
 
 TEST_F(ZipArt, ArchiveTrackPlaysTheArchiveFile)

@@ -1,0 +1,120 @@
+#include "art/upright_picture.h"
+
+#include <objbase.h>
+
+#include "art/art_stream.h"
+#include "art/jpeg_orientation.h"
+#include "art/picture_orientation.h"
+
+using namespace Gdiplus::DllExports;
+
+// The orientation read from the encoded bytes in the stream's memory.
+static int ArtStreamOrientation()
+{
+    HGLOBAL memory = nullptr;
+    STATSTG status = {};
+    if (FAILED(GetHGlobalFromStream(ArtStream, &memory)) || FAILED(ArtStream->Stat(&status, STATFLAG_NONAME)))
+        return kOrientationNone;
+    const void *bytes = GlobalLock(memory);
+    if (!bytes) return kOrientationNone;
+    SIZE_T size = GlobalSize(memory);
+    if (status.cbSize.QuadPart < size) size = SIZE_T(status.cbSize.QuadPart);
+    int orientation = ReadJpegOrientation(ByteRange{static_cast<const uint8_t *>(bytes), size});
+    GlobalUnlock(memory);
+    return orientation;
+}
+
+bool DecodeArtStream(DecodedPicture *picture)
+{
+    if (!ArtStream) return false;
+    LARGE_INTEGER origin = {};
+    ArtStream->Seek(origin, STREAM_SEEK_SET, nullptr);
+    if (GdipCreateBitmapFromStream(ArtStream, picture->bitmap.out()) != Gdiplus::Ok) return false;
+    UINT width = 0, height = 0;
+    if (GdipGetImageWidth(picture->bitmap.get(), &width) != Gdiplus::Ok ||
+        GdipGetImageHeight(picture->bitmap.get(), &height) != Gdiplus::Ok || !width || !height)
+        return false;
+    picture->orientation = ArtStreamOrientation();
+    picture->storedWidth = int(width);
+    picture->storedHeight = int(height);
+    bool swapped = OrientationSwapsSides(picture->orientation);
+    picture->width = swapped ? picture->storedHeight : picture->storedWidth;
+    picture->height = swapped ? picture->storedWidth : picture->storedHeight;
+    return true;
+}
+
+// The bitmap's rows from top on, as many as rows holds, premultiplied so that
+// averaging weighs a transparent pixel's colour by nothing.
+static bool CopyPixels(Gdiplus::GpBitmap *bitmap, int top, const PixelRows &rows)
+{
+    Gdiplus::GpRect part(0, top, rows.width, rows.height);
+    Gdiplus::BitmapData data = {};
+    data.Width = UINT(rows.width);
+    data.Height = UINT(rows.height);
+    data.Stride = rows.width * kBytesPerPixel;
+    data.PixelFormat = PixelFormat32bppPARGB;
+    data.Scan0 = rows.pixels;
+    if (GdipBitmapLockBits(bitmap, &part, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                           PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return false;
+    GdipBitmapUnlockBits(bitmap, &data);
+    return true;
+}
+
+// The decoded picture averaged down into target, its rows copied out band by
+// band so that a large picture is never held twice.
+static bool AverageBitmap(const DecodedPicture &decoded, const PixelRows &target)
+{
+    PixelBuffer band;
+    if (!band.Allocate(decoded.storedWidth, MostSourceRows(decoded.storedHeight, target.height))) return false;
+    for (int j = 0; j < target.height; ++j) {
+        RowSpan rows = SourceRowsOf(j, decoded.storedHeight, target.height);
+        PixelRows part = {band.rows().pixels, decoded.storedWidth, rows.last - rows.first + 1};
+        if (!CopyPixels(decoded.bitmap.get(), rows.first, part) ||
+            !AverageRow(part, rows.first, decoded.storedHeight, target, j))
+            return false;
+    }
+    return true;
+}
+
+// Above this many pixels a picture is left to GDI+'s own scaler: averaging it
+// would hold the view up for seconds.
+const uint64_t kMostAveragedPixels = uint64_t(1) << 26;
+
+bool PreparePicture(const DecodedPicture &decoded, int width, int height, PreparedPicture *prepared)
+{
+    bool larger = (decoded.width > width || decoded.height > height) &&
+                  uint64_t(decoded.storedWidth) * uint64_t(decoded.storedHeight) <= kMostAveragedPixels;
+    bool turned = OrientationTurns(decoded.orientation);
+    if (!larger && !turned) {
+        prepared->bitmap = decoded.bitmap.get();
+        prepared->width = decoded.storedWidth;
+        prepared->height = decoded.storedHeight;
+        return true;
+    }
+    bool swapped = OrientationSwapsSides(decoded.orientation);
+    PixelBuffer pixels;
+    // Averaging and turning commute, so the small picture is turned, not the large one.
+    bool filled = larger ? pixels.Allocate(swapped ? height : width, swapped ? width : height) &&
+                               AverageBitmap(decoded, pixels.rows())
+                         : pixels.Allocate(decoded.storedWidth, decoded.storedHeight) &&
+                               CopyPixels(decoded.bitmap.get(), 0, pixels.rows());
+    if (!filled) return false;
+    if (turned) {
+        PixelBuffer upright;
+        const PixelRows &stored = pixels.rows();
+        if (!upright.Allocate(swapped ? stored.height : stored.width, swapped ? stored.width : stored.height) ||
+            !OrientPixels(stored, decoded.orientation, upright.rows()))
+            return false;
+        pixels.Swap(upright);
+    }
+    prepared->pixels.Swap(pixels);
+    const PixelRows &shown = prepared->pixels.rows();
+    if (GdipCreateBitmapFromScan0(shown.width, shown.height, shown.width * kBytesPerPixel, PixelFormat32bppPARGB,
+                                  reinterpret_cast<BYTE *>(shown.pixels), prepared->made.out()) != Gdiplus::Ok)
+        return false;
+    prepared->bitmap = prepared->made.get();
+    prepared->width = shown.width;
+    prepared->height = shown.height;
+    return true;
+}
