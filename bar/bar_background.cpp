@@ -1,7 +1,7 @@
 #include "bar/bar_background.h"
 
 #include "bar/bar_state.h"
-#include "common/kept_bitmap.h"
+#include "common/kept_rendering.h"
 
 // Everything the rebar's painting under the bar depends on, as far as the bar
 // can see it, and the art frame's place, under which none of it shows.
@@ -13,9 +13,7 @@ struct BackgroundPlace {
     RECT artFrame;  // in the bar's client coordinates; empty while the frame is hidden
 };
 
-static KeptBitmap Background;
-static bool BackgroundCurrent;  // false: made again when next asked for
-static BackgroundPlace BackgroundMadeFor;
+static KeptRendering<BackgroundPlace> Background;
 static unsigned BackgroundGeneration;
 
 void PaintBarBackground(HWND bar, HDC dc, const RECT &rect)
@@ -47,47 +45,38 @@ static BackgroundPlace PlaceOf(HWND bar)
     return place;
 }
 
-static bool SamePlace(const BackgroundPlace &a, const BackgroundPlace &b)
-{
-    return a.width == b.width && a.height == b.height && a.inParent.x == b.inParent.x && a.inParent.y == b.inParent.y &&
-           a.parentWidth == b.parentWidth && a.parentHeight == b.parentHeight && a.themed == b.themed &&
-           EqualRect(&a.artFrame, &b.artFrame);
-}
-
 HDC KeptBarBackground(HWND bar, HDC compatible, unsigned *generation)
 {
     BackgroundPlace place = PlaceOf(bar);
-    if (!BackgroundCurrent || !SamePlace(place, BackgroundMadeFor)) {
-        BackgroundCurrent = false;
-        if (place.width <= 0 || place.height <= 0) return nullptr;
-        if (!SizeKeptBitmap(&Background, compatible, place.width, place.height)) return nullptr;
-        ScopedDCState fresh(Background.dc);
-        RECT client = {0, 0, place.width, place.height};
-        // The art frame, a child the bar clips, covers its part: the rebar paints only what shows.
-        const RECT &art = place.artFrame;
-        ExcludeClipRect(Background.dc, art.left, art.top, art.right, art.bottom);
-        PaintBarBackground(bar, Background.dc, client);
-        BackgroundMadeFor = place;
-        BackgroundCurrent = true;
-        ++BackgroundGeneration;
+    if (place.width <= 0 || place.height <= 0) {
+        ForgetRendering(&Background);
+        return nullptr;
     }
-    if (generation) *generation = BackgroundGeneration;
-    return Background.dc;
+    HDC kept =
+        KeepRendering(&Background, compatible, place.width, place.height, place, [&](HDC dc, const BackgroundPlace *) {
+            RECT client = {0, 0, place.width, place.height};
+            // The art frame, a child the bar clips, covers its part: the rebar paints only what shows.
+            const RECT &art = place.artFrame;
+            ExcludeClipRect(dc, art.left, art.top, art.right, art.bottom);
+            PaintBarBackground(bar, dc, client);
+            ++BackgroundGeneration;
+        });
+    if (kept && generation) *generation = BackgroundGeneration;
+    return kept;
 }
 
 bool KeptBarBackgroundFits(HWND bar, unsigned *generation)
 {
     *generation = BackgroundGeneration;
-    return BackgroundCurrent && SamePlace(PlaceOf(bar), BackgroundMadeFor);
+    return RenderingShows(Background, PlaceOf(bar));
 }
 
 void ForgetBarBackground()
 {
-    BackgroundCurrent = false;
+    ForgetRendering(&Background);
 }
 
 void ReleaseBarBackground()
 {
-    ReleaseKeptBitmap(&Background);
-    BackgroundCurrent = false;
+    ReleaseRendering(&Background);
 }

@@ -8,15 +8,20 @@
 #include "bar/bar_state.h"
 #include "bar/bar_text.h"
 #include "bar/settings.h"
+#include "common/text_copy.h"
 #include "common/time_text.h"
 #include "common/win32_scope.h"
 #include "interface/position_scale.h"
 #include "link/host_query.h"
+#include "link/now_playing.h"
 #include "link/plugin_state.h"
 
 const UINT kTrackTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 const UINT kBarTextFormat = DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX;
 const int kMiniLineInset = 4;  // the lines run as wide as the small art
+// The small layout's volume and seek lines lie on the third and the second row from the bar's bottom.
+const int kVolumeLineRowFromBottom = 3;
+const int kSeekLineRowFromBottom = 2;
 
 static int TrackbarPosition(HWND trackbar)
 {
@@ -38,11 +43,6 @@ static void TimeTextSeconds(int *elapsed, int *length)
     *length = static_cast<int>(HostQuery(HostWindow, kQueryLengthSeconds, 0));
 }
 
-static void CopyText(wchar_t *target, const wchar_t *source)
-{
-    wcsncpy(target, source, kTextLineCapacity - 1);
-}
-
 void ReadBarContent(const RECT &client, BarContent *content)
 {
     memset(content, 0, sizeof *content);
@@ -55,9 +55,10 @@ void ReadBarContent(const RECT &client, BarContent *content)
         content->lineSeek = TrackbarPosition(HostSeekBar);
         content->lineColour = GetSysColor(COLOR_HIGHLIGHT);
     }
-    CopyText(content->texts[0], CurrentTrack.textLine1);
-    CopyText(content->texts[1], CurrentTrack.textLine2);
-    CopyText(content->texts[2], CurrentTrack.textLine3);
+    const TrackState &track = NowPlaying();
+    CopyText(content->texts[0], track.textLine1, kTextLineCapacity);
+    CopyText(content->texts[1], track.textLine2, kTextLineCapacity);
+    CopyText(content->texts[2], track.textLine3, kTextLineCapacity);
     content->volumeShown = Settings.volume != 0;
     if (content->volumeShown) content->volume = TrackbarPosition(HostVolumeBar);
     content->timeShown = Settings.seek != 0;
@@ -69,7 +70,7 @@ void ReadBarContent(const RECT &client, BarContent *content)
 // The two rows the small layout's lines lie on, across the bar.
 static RECT MiniBarLinesRect(const BarContent &content)
 {
-    return {0, content.height - 3, content.width, content.height - 1};
+    return {0, content.height - kVolumeLineRowFromBottom, content.width, content.height - kSeekLineRowFromBottom + 1};
 }
 
 static RECT AreaRect(const BarRect &area)
@@ -95,7 +96,7 @@ bool ChangedPart(const BarContent &before, const BarContent &after, RECT *change
     if (!SameFrame(before, after)) return false;
     if (after.lines && (before.lineVolume != after.lineVolume || before.lineSeek != after.lineSeek))
         Include(changed, MiniBarLinesRect(after));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kTrackTextLines; ++i)
         if (memcmp(before.texts[i], after.texts[i], sizeof after.texts[i]) != 0)
             Include(changed, AreaRect(after.areas[kHitTextLine1 + i]));
     if (after.volumeShown && before.volume != after.volume) Include(changed, AreaRect(after.areas[kHitVolumeText]));
@@ -110,10 +111,11 @@ static void DrawMiniBarLines(HDC dc, const BarContent &content)
     ScopedSelect selectPen(dc, pen.get());
     int height = content.height;
     int fullWidth = height - kMiniLineInset;
-    MoveToEx(dc, 0, height - 3, nullptr);
-    LineTo(dc, fullWidth * content.lineVolume / int(kPositionScale), height - 3);
-    MoveToEx(dc, 0, height - 2, nullptr);
-    LineTo(dc, fullWidth * content.lineSeek / int(kPositionScale), height - 2);
+    int volumeRow = height - kVolumeLineRowFromBottom, seekRow = height - kSeekLineRowFromBottom;
+    MoveToEx(dc, 0, volumeRow, nullptr);
+    LineTo(dc, fullWidth * content.lineVolume / int(kPositionScale), volumeRow);
+    MoveToEx(dc, 0, seekRow, nullptr);
+    LineTo(dc, fullWidth * content.lineSeek / int(kPositionScale), seekRow);
 }
 
 // A text is clipped to its area, so one whose area lies outside the DC's clipping is left out.

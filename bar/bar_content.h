@@ -5,8 +5,11 @@
 #pragma once
 #include <windows.h>
 
-#include "art/resolver.h"
 #include "bar/bar_layout.h"
+#include "link/now_playing.h"
+
+// The track's three text lines, in the order of their areas from kHitTextLine1.
+const int kTrackTextLines = 3;
 
 // Zeroed before it is filled, so that two compare byte for byte.
 struct BarContent {
@@ -15,7 +18,7 @@ struct BarContent {
     int lines, lineVolume, lineSeek;  // the small layout's lines: shown, and the host's two positions
     int volumeShown, volume;
     int timeShown, elapsed, length;
-    wchar_t texts[3][kTextLineCapacity];
+    wchar_t texts[kTrackTextLines][kTextLineCapacity];
     LOGFONTW font;  // of BarFont; zero without one
     COLORREF textColour, lineColour;
 };

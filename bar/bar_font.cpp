@@ -1,8 +1,8 @@
 #include "bar/bar_font.h"
 
-#include <wchar.h>
-
 #include "bar/bar_state.h"
+#include "common/text_copy.h"
+#include "common/win32_scope.h"
 
 const int kPointsPerInch = 72;
 const int kNormalWeight = 400;
@@ -10,16 +10,25 @@ const int kWeightStep = 300;
 
 HFONT CreateBarFont(const BarSettings &settings)
 {
-    HDC screen = GetDC(nullptr);
+    WindowDC screen(nullptr);
     LOGFONTW font = {};
-    font.lfHeight = -MulDiv(settings.size, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
+    font.lfHeight = -MulDiv(settings.size, GetDeviceCaps(screen.get(), LOGPIXELSY), kPointsPerInch);
     font.lfWeight = kNormalWeight + kWeightStep * settings.bold;
     font.lfItalic = static_cast<BYTE>(settings.italic & 0xFF);
     font.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy(font.lfFaceName, settings.name, LF_FACESIZE - 1);
-    HFONT created = CreateFontIndirectW(&font);
-    ReleaseDC(nullptr, screen);
-    return created;
+    CopyText(font.lfFaceName, settings.name, LF_FACESIZE);
+    return CreateFontIndirectW(&font);
+}
+
+void PickBarFont(const BarSettings &settings, HWND hostFontWindow)
+{
+    if (settings.name[0]) {
+        BarFont = CreateBarFont(settings);
+        BarFontOwned = 1;
+    } else {
+        BarFont = reinterpret_cast<HFONT>(SendMessageW(hostFontWindow, WM_GETFONT, 0, 0));
+        BarFontOwned = 0;
+    }
 }
 
 void ReleaseBarFont()

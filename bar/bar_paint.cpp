@@ -1,23 +1,24 @@
 #include "bar/bar_paint.h"
 
-#include <string.h>
-
 #include "bar/bar_background.h"
 #include "bar/bar_content.h"
 #include "bar/bar_state.h"
-#include "common/kept_bitmap.h"
+#include "common/kept_rendering.h"
 #include "common/win32_scope.h"
 
-// The bar as last painted, its content drawn over the kept background; a paint
-// draws it again only when the background or the content changed.
-static KeptBitmap Frame;
-static BarContent FrameContent;
-static unsigned FrameBackground;
-static bool FrameCurrent;
+// The bar as last painted, its content drawn over the kept background of one
+// generation; a paint draws it again only when the background or the content changed.
+struct FrameInputs {
+    BarContent content;
+    unsigned background;
+};
+
+static KeptRendering<FrameInputs> Frame;
 // False once a paint showed only part of a frame drawn anew: the rest of the screen is older.
 static bool ScreenShowsFrame;
-// What a tick read from the host, for the paint it causes at once; null otherwise.
-static const BarContent *TickAnswers;
+// What a tick read from the host, for the paint it causes at once.
+static BarContent TickContent;
+static bool TickContentPending;
 
 void PaintBar(HDC dc, const RECT &client, const BarContent &content)
 {
@@ -34,9 +35,12 @@ static void PaintBarAfresh(HDC dc, const RECT &client, const BarContent &content
     BitBlt(dc, 0, 0, client.right, client.bottom, frame.dc(), 0, 0, SRCCOPY);
 }
 
-static bool FrameShows(const BarContent &content, unsigned background)
+static FrameInputs FrameInputsOf(const BarContent &content, unsigned background)
 {
-    return FrameCurrent && background == FrameBackground && memcmp(&content, &FrameContent, sizeof content) == 0;
+    FrameInputs inputs;
+    inputs.content = content;
+    inputs.background = background;
+    return inputs;
 }
 
 // True when the update region is the whole client area: one rectangle, the client's.
@@ -49,6 +53,21 @@ static bool WholeBarToPaint(HWND bar, const RECT &client)
            EqualRect(&box, &client);
 }
 
+// Over the same background, only what changed is drawn again, from the background up.
+static void DrawFrame(HDC frame, const RECT &client, HDC background, const FrameInputs &inputs,
+                      const FrameInputs *previous)
+{
+    RECT part = client;
+    if (!previous || previous->background != inputs.background ||
+        !ChangedPart(previous->content, inputs.content, &part))
+        part = client;
+    IntersectClipRect(frame, part.left, part.top, part.right, part.bottom);
+    BitBlt(frame, part.left, part.top, part.right - part.left, part.bottom - part.top, background, part.left, part.top,
+           SRCCOPY);
+    DrawBarContent(frame, inputs.content);
+    ScreenShowsFrame = false;
+}
+
 LRESULT OnBarPaint(HWND bar)
 {
     RECT client;
@@ -56,33 +75,26 @@ LRESULT OnBarPaint(HWND bar)
     bool whole = WholeBarToPaint(bar, client);
     PaintScope paint(bar);
     BarContent content;
-    if (TickAnswers)
-        content = *TickAnswers;
+    if (TickContentPending)
+        content = TickContent;
     else
         ReadBarContent(client, &content);
     unsigned generation = 0;
     HDC background = KeptBarBackground(bar, paint.dc(), &generation);
-    if (!background || !SizeKeptBitmap(&Frame, paint.dc(), client.right, client.bottom)) {
-        FrameCurrent = false;
+    HDC frame = nullptr;
+    if (background) {
+        FrameInputs inputs = FrameInputsOf(content, generation);
+        frame = KeepRendering(
+            &Frame, paint.dc(), client.right, client.bottom, inputs,
+            [&](HDC dc, const FrameInputs *previous) { DrawFrame(dc, client, background, inputs, previous); });
+    }
+    if (!frame) {
+        ForgetRendering(&Frame);
         PaintBarAfresh(paint.dc(), client, content);
         return 0;
     }
-    if (!FrameShows(content, generation)) {
-        ScopedDCState fresh(Frame.dc);
-        // Over the same background, only what changed is drawn again, from the background up.
-        RECT part = client;
-        if (!FrameCurrent || generation != FrameBackground || !ChangedPart(FrameContent, content, &part)) part = client;
-        IntersectClipRect(Frame.dc, part.left, part.top, part.right, part.bottom);
-        BitBlt(Frame.dc, part.left, part.top, part.right - part.left, part.bottom - part.top, background, part.left,
-               part.top, SRCCOPY);
-        DrawBarContent(Frame.dc, content);
-        FrameContent = content;
-        FrameBackground = generation;
-        FrameCurrent = true;
-        ScreenShowsFrame = false;
-    }
     ScreenShowsFrame = ScreenShowsFrame || whole;
-    BitBlt(paint.dc(), 0, 0, client.right, client.bottom, Frame.dc, 0, 0, SRCCOPY);
+    BitBlt(paint.dc(), 0, 0, client.right, client.bottom, frame, 0, 0, SRCCOPY);
     return 0;
 }
 
@@ -95,7 +107,7 @@ static bool PaintWouldFollow(HWND bar)
 void RefreshBarAfterTick(HWND bar)
 {
     if (!bar) return;
-    if (!FrameCurrent || !PaintWouldFollow(bar)) {
+    if (!Frame.current || !PaintWouldFollow(bar)) {
         InvalidateRect(bar, nullptr, TRUE);
         return;
     }
@@ -105,17 +117,19 @@ void RefreshBarAfterTick(HWND bar)
     ReadBarContent(client, &content);
     unsigned generation = 0;
     bool exposed = GetUpdateRect(bar, nullptr, FALSE);
-    if (!exposed && ScreenShowsFrame && KeptBarBackgroundFits(bar, &generation) && FrameShows(content, generation))
+    if (!exposed && ScreenShowsFrame && KeptBarBackgroundFits(bar, &generation) &&
+        RenderingShows(Frame, FrameInputsOf(content, generation)))
         return;
-    // Painted now, before any other message can change what the host would answer.
-    TickAnswers = &content;
+    // Painted now, before any other message can change what the host would answer; through
+    // WM_PAINT, so that the bar's children with anything to paint follow as the bar's own update brings them.
+    TickContent = content;
+    TickContentPending = true;
     InvalidateRect(bar, nullptr, TRUE);
     UpdateWindow(bar);
-    TickAnswers = nullptr;
+    TickContentPending = false;
 }
 
 void ReleaseBarFrame()
 {
-    ReleaseKeptBitmap(&Frame);
-    FrameCurrent = false;
+    ReleaseRendering(&Frame);
 }

@@ -4,7 +4,6 @@
 
 #include "art/art_rendering.h"
 #include "art/art_view.h"
-#include "art/resolver.h"
 #include "art/zip/unzip_api.h"
 #include "bar/bar_background.h"
 #include "bar/bar_commands.h"
@@ -13,11 +12,13 @@
 #include "bar/bar_paint.h"
 #include "bar/bar_state.h"
 #include "bar/host_control_hooks.h"
+#include "bar/setting_records.h"
 #include "bar/settings.h"
 #include "bar/trackbar.h"
 #include "common/module_entries.h"
 #include "interface/position_scale.h"
 #include "link/host_query.h"
+#include "link/now_playing.h"
 #include "link/plugin_state.h"
 
 HWND BarWindow;
@@ -40,7 +41,7 @@ const DWORD kSeekBarStyle = WS_CHILD | WS_DISABLED | TBS_NOTICKS | TBS_TRANSPARE
 
 static const char *const kThemeEntryNames[] = {"DrawThemeParentBackground"};
 
-static void BindTheme()
+void BindTheme()
 {
     DrawThemeParentBackground = nullptr;
     HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
@@ -73,17 +74,6 @@ static void CreateChildren(HWND bar, HINSTANCE instance)
     SeekBar = CreateTrackbar(kSeekBarStyle, 0, Settings.seek, bar, instance);
 }
 
-static void PickFont(HWND hostFontWindow)
-{
-    if (Settings.name[0]) {
-        BarFont = CreateBarFont(Settings);
-        BarFontOwned = 1;
-    } else {
-        BarFont = reinterpret_cast<HFONT>(SendMessageW(hostFontWindow, WM_GETFONT, 0, 0));
-        BarFontOwned = 0;
-    }
-}
-
 static LRESULT OnCreate(HWND bar, const CREATESTRUCTW *create)
 {
     BindTheme();
@@ -95,7 +85,7 @@ static LRESULT OnCreate(HWND bar, const CREATESTRUCTW *create)
     HostSeekBar = HostWindowQuery(HostWindow, kWindowSeekBar);
     LoadBarSettings();
     CreateChildren(bar, create->hInstance);
-    PickFont(hostFontWindow);
+    PickBarFont(Settings, hostFontWindow);
     if (!Settings.name[0]) InstallHostFontHook(hostFontWindow);
     InstallHostVolumeHook(HostVolumeBar);
     InstallArtViewHook(ArtView);
@@ -146,10 +136,7 @@ static void PlaceTrackbar(HWND trackbar, const BarRect &r)
 
 static LRESULT OnSize(int width, int height)
 {
-    BarLayoutSettings layoutSettings = {Settings.albumart,       Settings.minibar,         Settings.volume,
-                                        Settings.seek,           Settings.volumetextwidth, Settings.seektextwidth,
-                                        Settings.volumebarwidth, Settings.seekbarwidth};
-    BarLayout layout = ComputeBarLayout(width, height, layoutSettings);
+    BarLayout layout = ComputeBarLayout(width, height, LayoutSettingsOf(Settings));
     PlaceChild(ArtFrame, 0, 0, layout.artWidth, layout.artHeight);
     RECT frameClient = {};
     GetClientRect(ArtFrame, &frameClient);

@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "art/resolver.h"
 #include "bar/bar_background.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
@@ -12,6 +11,8 @@
 #include "common/win32_scope.h"
 #include "link/bass_api.h"
 #include "link/host_query.h"
+#include "link/now_playing.h"
+#include "link/playback_position.h"
 #include "link/plugin_state.h"
 
 static WNDPROC PrevVolumeBarProc;
@@ -57,14 +58,14 @@ static void FollowPointer(HWND trackbar, LPARAM lParam)
         InvalidateRect(BarWindow, nullptr, TRUE);
 }
 
-static void SeekToThumb()
+static void SeekToThumb(const TrackState &track)
 {
     uint32_t position = static_cast<uint32_t>(SendMessageW(SeekBar, TBM_GETPOS, 0, 0));
-    const StreamWindow &window = CurrentTrack.streamWindow;
+    const StreamWindow &window = track.streamWindow;
     uint64_t byte;
-    if (!CurrentTrack.channel || !BassApi.ChannelSetPosition) return;
+    if (!track.channel || !BassApi.ChannelSetPosition) return;
     if (!SeekTargetByte(position, window.start, window.length, &byte)) return;
-    BassApi.ChannelSetPosition(CurrentTrack.channel, byte, kBassPosByte);
+    BassApi.ChannelSetPosition(track.channel, byte, kBassPosByte);
 }
 
 static LRESULT OnLeftButtonDown(HWND trackbar, WPARAM wParam, LPARAM lParam)
@@ -77,7 +78,7 @@ static LRESULT OnLeftButtonDown(HWND trackbar, WPARAM wParam, LPARAM lParam)
 
 static LRESULT OnLeftButtonUp()
 {
-    if (GetCapture() == SeekBar) SeekToThumb();
+    if (GetCapture() == SeekBar) SeekToThumb(NowPlaying());
     EndDrag();
     return 0;
 }
@@ -117,6 +118,16 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     WNDPROC previous = window == VolumeBar ? PrevVolumeBarProc : PrevSeekBarProc;
     return CallWindowProcW(previous, window, message, wParam, lParam);
+}
+
+void FollowPlayback(const TrackState &track)
+{
+    // Without bass.dll there is no position to follow.
+    if (!BassApi.ChannelGetPosition) return;
+    uint64_t position = BassApi.ChannelGetPosition(track.channel, kBassPosByte);
+    const StreamWindow &window = track.streamWindow;
+    if (!SeekDragging && window.length != 0)
+        SendMessageW(SeekBar, TBM_SETPOS, TRUE, SeekBarPosition(position, window.start, window.length));
 }
 
 void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc, HDC barBackground)

@@ -2,12 +2,18 @@
 // it, the volume bar drives the host's volume control, a dropped seek-bar thumb
 // seeks the host's channel, the wheel goes to the host's own controls; and
 // their custom draw, which shows the bar's background and the volume wedge.
+// The seek bar's thumb follows the playback of the track at each host tick.
 #pragma once
 #include <windows.h>
+
+#include "link/now_playing.h"
 
 // Subclasses both bars with TrackbarProc.
 void InstallTrackbarHooks(HWND volumeBar, HWND seekBar);
 LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The host's timer went off: unless the user drags it, the seek bar's thumb
+// moves to the channel's position within the track's stream window.
+void FollowPlayback(const TrackState &track);
 // The bar's WM_NOTIFY: the trackbars' custom draw; everything else goes to DefWindowProcW.
 LRESULT OnTrackbarNotify(HWND bar, WPARAM wParam, LPARAM lParam);
 // The custom draw's background over the whole trackbar: the part of barBackground

@@ -1,15 +1,16 @@
 #include "common/mapped_file.h"
 
+#include "common/win32_scope.h"
+
 MappedFile MapWholeFile(HANDLE file)
 {
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size) || size.QuadPart <= 0 || size.QuadPart > kMaxMappedFileSize)
         return MappedFile{nullptr, 0};
-    HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
-    if (!mapping) return MappedFile{nullptr, 0};
-    const void *view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
-    // The view keeps the mapping alive.
-    CloseHandle(mapping);
+    OwnedHandle mapping(CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr));
+    if (!mapping.get()) return MappedFile{nullptr, 0};
+    // The view keeps the mapping alive once its handle is closed.
+    const void *view = MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, 0);
     if (!view) return MappedFile{nullptr, 0};
     return MappedFile{static_cast<const uint8_t *>(view), size_t(size.QuadPart)};
 }

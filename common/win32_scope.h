@@ -83,6 +83,22 @@ private:
     HANDLE handle_;
 };
 
+// A directory search from FindFirstFileW, its first match in found, closed at scope end.
+class FileSearch {
+public:
+    FileSearch(const wchar_t *pattern, WIN32_FIND_DATAW *found) : search_(FindFirstFileW(pattern, found)) {}
+    ~FileSearch()
+    {
+        if (search_ != INVALID_HANDLE_VALUE) FindClose(search_);
+    }
+    bool found() const { return search_ != INVALID_HANDLE_VALUE; }
+    FileSearch(const FileSearch &) = delete;
+    FileSearch &operator=(const FileSearch &) = delete;
+
+private:
+    HANDLE search_;
+};
+
 // A memory DC with a bitmap of the given size compatible with another DC selected
 // into it, both gone at scope end; ready() is false when either could not be made.
 class OffscreenBitmap {

@@ -82,6 +82,18 @@ for path in sorted(fixtures.glob("*.mp3")):
             write("ape_fuzz", path.stem + "_" + re.sub("[^a-z]+", "_", key.lower()).strip("_") + ".bin", value)
     write("tagged_file_fuzz", path.name, tag + ape + id3v1)
 
+def chunk_id3v2(data):
+    """The ID3v2 tag in a WAV or AIFF file's chunk, where the library serves it from."""
+    at = data.find(b"ID3", 12)
+    return data[at:at + id3v2_length(data[at:])] if at >= 0 else b""
+
+
+for pattern in ("*.wav", "*.aiff"):
+    for path in sorted(fixtures.glob(pattern)):
+        data = path.read_bytes()
+        write("id3v2_fuzz", path.stem + ".tag", chunk_id3v2(data))
+        write("tagged_file_fuzz", path.name, data)
+
 for path in sorted(fixtures.glob("*.flac")):
     data = path.read_bytes()
     write("tagged_file_fuzz", path.name, flac_metadata(data, id3v2_length(data)))

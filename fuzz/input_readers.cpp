@@ -1,6 +1,7 @@
 #include "fuzz/input_readers.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "art/jpeg_orientation.h"
@@ -9,6 +10,7 @@
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
 #include "art/tags/tag_alloc.h"
+#include "art/tags/tag_alloc_failure.h"
 #include "fuzz/touch_bytes.h"
 #include "host/unzip32/wildcard.h"
 #include "host/unzip32/zip_archive.h"
@@ -20,22 +22,45 @@ const size_t kMaxExtracted = 1 << 20;
 // The pattern that lists every entry, beside the plug-in's picture names.
 const char kEveryEntry[] = "*";
 
-size_t TouchApic(const ID3v2Frame *frame)
+// Allocations made to fail one by one after a read, at most this many: enough for
+// the tag, the picture buffers and the picture of the first frames.
+const uint64_t kFailedAllocationsTried = 8;
+
+size_t TouchPicture(ApicPicture *picture)
 {
-    ApicPicture *picture = DecodeApicFrame(frame);
     size_t length = picture ? TouchBytes(picture->bytes, picture->length) : 0;
     FreeApicPicture(picture);
     return length;
+}
+
+// Every frame decoded as if it were an "APIC" frame, then the front-cover choice.
+size_t ReadTagFrames(ByteRange input)
+{
+    ID3v2Tag *tag = ParseID3v2TagWithin(input.data, input.size);
+    size_t handedBack = 0;
+    ID3v2FrameCursor cursor = {};
+    ID3v2Frame frame;
+    while (NextID3v2Frame(tag, &cursor, &frame)) {
+        memcpy(frame.id, "APIC", sizeof frame.id);
+        handedBack += TouchPicture(DecodeApicFrame(&frame));
+    }
+    handedBack += TouchPicture(FindFrontCoverApic(tag));
+    FreeID3v2Tag(tag);
+    return handedBack;
 }
 
 }  // namespace
 
 size_t ReadAsId3v2Tag(ByteRange input)
 {
-    size_t handedBack = 0;
-    ID3v2Tag *tag = ParseID3v2TagWithin(input.data, input.size);
-    for (int32_t i = 0; tag && i < tag->frameCount; ++i) handedBack += TouchApic(tag->frames[i]);
-    FreeID3v2Tag(tag);
+    uint64_t before = TagAllocCount();
+    size_t handedBack = ReadTagFrames(input);
+    uint64_t allocations = TagAllocCount() - before;
+    for (uint64_t fail = 0; fail < allocations && fail < kFailedAllocationsTried; ++fail) {
+        FailTagAllocAfter(int64_t(fail));
+        ReadTagFrames(input);
+        FailTagAllocAfter(kTagAllocNeverFails);
+    }
     size_t decodedLength = 0;
     uint8_t *decoded = RemoveUnsynchronisation(input.data, input.size, &decodedLength);
     if (decoded) TouchBytes(decoded, decodedLength);

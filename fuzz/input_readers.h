@@ -9,7 +9,8 @@
 
 #include "common/byte_reader.h"
 
-// As an ID3v2 tag: every frame decoded as an "APIC" frame, and the whole input
+// As an ID3v2 tag: every frame decoded as an "APIC" frame and the front cover
+// chosen, again with each of the first allocations failing, and the whole input
 // through the unsynchronisation decoder.
 size_t ReadAsId3v2Tag(ByteRange input);
 // As an MP4 file: the first cover of the atom walk.
@@ -21,6 +22,7 @@ size_t ReadAsApeCoverItem(ByteRange input);
 size_t ReadAsZipArchive(ByteRange input);
 // As a JPEG: the orientation its Exif segment gives (0 for none).
 size_t ReadAsJpegOrientation(ByteRange input);
-// As a whole file played through the stand-in library: the ID3v2 tag it serves and
-// its first "APIC" picture, the FLAC pictures, and the APE cover item's picture.
+// As a whole file played through the stand-in library: the ID3v2 tag it serves (at
+// the start or in a WAV or AIFF chunk) and its front-cover "APIC" picture, the FLAC
+// pictures, and the APE cover item's picture.
 size_t ReadAsTaggedFile(ByteRange input);

@@ -20,12 +20,12 @@ const char kApeCoverKey[] = "Cover Art (front)";
 // trusts the tag's header, shows if it reads past what the library serves.
 size_t ReadServedId3v2(ByteRange file)
 {
-    size_t length = LocateId3v2Tag(file);
-    if (!length) return 0;
-    std::unique_ptr<uint8_t[]> block(new uint8_t[length]);
-    memcpy(block.get(), file.data, length);
+    Id3v2Span span = LocateServedId3v2Tag(file);
+    if (!span.length) return 0;
+    std::unique_ptr<uint8_t[]> block(new uint8_t[span.length]);
+    memcpy(block.get(), file.data + span.offset, span.length);
     ID3v2Tag *tag = ParseID3v2Tag(block.get());
-    ApicPicture *picture = DecodeApicFrame(FindID3v2Frame(tag, "APIC", 0));
+    ApicPicture *picture = FindFrontCoverApic(tag);
     size_t handedBack = picture ? TouchBytes(picture->bytes, picture->length) : 0;
     FreeApicPicture(picture);
     FreeID3v2Tag(tag);

@@ -113,6 +113,17 @@ static void LayoutBelowRebar()
     MoveWindow(playlistBox, kMargin, y, width, client.bottom - kMargin - y, TRUE);
 }
 
+// A rebar of a new height, or with a band hidden or shown, leaves the strip it
+// gave up or took and the controls it moved to be painted anew.
+static void RepaintBelowRebar()
+{
+    RECT below, bar;
+    GetClientRect(mainWindow, &below);
+    GetWindowRect(rebar, &bar);
+    below.top = bar.bottom - bar.top;
+    RedrawWindow(mainWindow, &below, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 static void OnSize()
 {
     SendMessageW(rebar, WM_SIZE, 0, 0);
@@ -121,7 +132,10 @@ static void OnSize()
 
 static LRESULT OnNotify(const NMHDR *header)
 {
-    if (header->hwndFrom == rebar && header->code == RBN_HEIGHTCHANGE) LayoutBelowRebar();
+    if (header->hwndFrom == rebar && header->code == RBN_HEIGHTCHANGE) {
+        LayoutBelowRebar();
+        RepaintBelowRebar();
+    }
     return 0;
 }
 

@@ -145,9 +145,8 @@ static void CALLBACK CaptureTick(HWND, UINT, UINT_PTR, DWORD)
     if (capture.done && open > 0) EndMenu();
 }
 
-// Under Wine a closed menu, and the player's controls that a rebar of a new
-// height moved, leave traces on the window until it repaints.
-static void RepaintHost()
+// Under Wine a closed menu leaves traces on the window until it repaints.
+static void ClearMenuTraces()
 {
     RedrawWindow(HostMainWindow(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -164,17 +163,17 @@ static bool SaveMenuShot(const MenuShot &shot, const std::wstring &png)
     shot.open();
     while (!capture.done && HostMainWindow()) HostPump(kTickMs);
     KillTimer(nullptr, timer);
-    RepaintHost();
+    ClearMenuTraces();
     return capture.saved;
 }
 
 static bool SaveLayoutShot(HWND bar, const LayoutShot &shot, const std::wstring &png)
 {
     SendMessageW(bar, WM_COMMAND, shot.command, 0);
-    RepaintHost();
+    HostPump(kLayoutSettleMs);
     bool saved = HostSaveScreenshot(HostMainWindow(), png.c_str());
     SendMessageW(bar, WM_COMMAND, shot.undo, 0);
-    RepaintHost();
+    HostPump(kLayoutSettleMs);
     return saved;
 }
 

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <stdint.h>
 
+#include "interface/bass_position.h"
+
 typedef uint64_t QWORD;
 
 struct BASS_CHANNELINFO {
@@ -41,7 +43,6 @@ const DWORD kBassTagId3v2 = 1;
 const DWORD kBassTagApeBinary = 0x1000;     // + index of the binary item
 const DWORD kBassTagFlacPicture = 0x12000;  // + index of the picture block
 const DWORD kBassUnicode = 0x80000000;
-const QWORD kBassPositionError = ~QWORD(0);
 
 // The entries the plug-in takes from bass.dll, in the order of kBassEntryNames.
 struct BassApiTable {

@@ -4,7 +4,12 @@
 
 #include "interface/host_interface.h"
 
-int BandId;
+static int BandId;
+
+void KeepBandId(int id)
+{
+    BandId = id;
+}
 
 UINT ReadBand(HWND rebar, UINT mask, REBARBANDINFOW *band)
 {

@@ -2,4 +2,3 @@
 
 HINSTANCE PluginModule;
 HWND HostWindow;
-DWORD AnnouncedChannel;

@@ -1,8 +1,8 @@
 #include "plugin/net_radio_rerun.h"
 
-#include "art/resolver.h"
 #include "common/track_path.h"
 #include "interface/host_interface.h"
+#include "link/now_playing.h"
 #include "plugin/new_track.h"
 
 // Registered, so that it meets no message of the host's or of another plug-in's.
@@ -32,7 +32,7 @@ bool IsNetRadioRerun(UINT message)
 // Only a stream's title changes what the resolver finds; a file's texts come with its track.
 static bool StreamPlays()
 {
-    return IsUrl(CurrentTrack.trackPath);
+    return IsUrl(NowPlaying().trackPath);
 }
 
 void OnNetRadioTitle(HWND host)

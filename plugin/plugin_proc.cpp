@@ -3,34 +3,28 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <gdiplus.h>
 
 #include "art/art_stream.h"
 #include "art/art_view.h"
-#include "art/resolver.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
+#include "common/gdiplus_session.h"
 #include "common/host_subclass.h"
 #include "common/subclass.h"
 #include "link/band_record.h"
 #include "link/bass_api.h"
 #include "link/host_query.h"
+#include "link/now_playing.h"
 #include "link/plugin_state.h"
 #include "plugin/band.h"
 #include "plugin/host_main_hook.h"
 #include "plugin/new_track.h"
 
-static ULONG_PTR GdiplusToken;
-
-static void StartGdiplus()
-{
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&GdiplusToken, &input, nullptr);
-}
+static GdiplusSession GdiplusLibrary;
 
 static INT_PTR OnStart(HWND host, REBARBANDINFOW *band, int *out)
 {
-    StartGdiplus();
+    GdiplusLibrary.Start();
     BindBass();
     HostWindow = host;
     BandPlace place = LoadBandPlace();
@@ -52,7 +46,7 @@ static INT_PTR OnEnd()
     RestoreSubclasses();
     RemoveHostSubclasses();
     ReleaseArtStream();
-    Gdiplus::GdiplusShutdown(GdiplusToken);
+    GdiplusLibrary.End();
     return 1;
 }
 
@@ -89,7 +83,7 @@ INT_PTR WINAPI TBPluginProc(HWND host, UINT event, INT_PTR value, int *out)
     case kEventIdle:
         return 1;
     case kEventBandId:
-        BandId = static_cast<int>(value);
+        KeepBandId(static_cast<int>(value));
         return 1;
     case kEventSaveBand:
         return OnSaveBand();

@@ -16,21 +16,45 @@ struct PictureData {
 };
 
 static const char kApeCoverKey[] = "Cover Art (front)";
+// The picture type of the front cover in a FLAC picture block.
+static const DWORD kFlacFrontCover = 3;
+static const DWORD kNoFlacPicture = ~DWORD(0);
 
-// A record holding a copy of the bytes; its data stays null when the copy cannot be
-// allocated. Null when the record itself cannot be, or the picture is over the cap,
-// so that the next step looks further.
-static PictureData *MakePictureData(PictureKind kind, const void *bytes, DWORD length)
+// A record for a picture of length bytes, its data still null. Null when the record
+// cannot be allocated, or the picture is empty or over the cap, so that the next
+// step looks further.
+static PictureData *NewPictureData(PictureKind kind, DWORD length)
 {
-    if (length > kMaxPictureBytes) return nullptr;
-    HANDLE heap = GetProcessHeap();
-    PictureData *picture = static_cast<PictureData *>(HeapAlloc(heap, 0, sizeof(PictureData)));
+    if (length == 0 || length > kMaxPictureBytes) return nullptr;
+    PictureData *picture = static_cast<PictureData *>(HeapAlloc(GetProcessHeap(), 0, sizeof(PictureData)));
     if (!picture) return nullptr;
     picture->ownedStream = 0;
     picture->kind = kind;
+    picture->data = nullptr;
     picture->length = length;
-    picture->data = HeapAlloc(heap, 0, length);
+    return picture;
+}
+
+// A record holding a copy of the bytes; its data stays null when the copy cannot be
+// allocated.
+static PictureData *MakePictureData(PictureKind kind, const void *bytes, DWORD length)
+{
+    PictureData *picture = NewPictureData(kind, length);
+    if (!picture) return nullptr;
+    picture->data = HeapAlloc(GetProcessHeap(), 0, length);
     if (picture->data) memcpy(picture->data, bytes, length);
+    return picture;
+}
+
+// A picture the reader had to decode is taken over, not copied: its block comes
+// from the process heap, as the record's data does.
+static PictureData *FromApicPicture(ApicPicture *apic)
+{
+    if (!apic->owned) return MakePictureData(kPictureApic, apic->bytes, apic->length);
+    PictureData *picture = NewPictureData(kPictureApic, apic->length);
+    if (!picture) return nullptr;
+    picture->data = apic->owned;
+    apic->owned = nullptr;
     return picture;
 }
 
@@ -39,19 +63,35 @@ static PictureData *FromId3v2(DWORD channel)
     const char *tagBlock = BassApi.ChannelGetTags(channel, kBassTagId3v2);
     if (!tagBlock) return nullptr;
     ID3v2Tag *tag = ParseID3v2Tag(reinterpret_cast<const uint8_t *>(tagBlock));
-    ApicPicture *apic = DecodeApicFrame(FindID3v2Frame(tag, "APIC", 0));
-    PictureData *picture = apic ? MakePictureData(kPictureApic, apic->bytes, apic->length) : nullptr;
+    ApicPicture *apic = FindFrontCoverApic(tag);
+    PictureData *picture = apic ? FromApicPicture(apic) : nullptr;
     FreeApicPicture(apic);
     FreeID3v2Tag(tag);
     return picture;
 }
 
+static const TAG_FLAC_PICTURE *FlacPictureBlock(DWORD channel, DWORD index)
+{
+    return reinterpret_cast<const TAG_FLAC_PICTURE *>(BassApi.ChannelGetTags(channel, kBassTagFlacPicture + index));
+}
+
+static bool IsFlacPicture(const TAG_FLAC_PICTURE *block)
+{
+    return block->data && block->length && block->length <= kMaxPictureBytes;
+}
+
+// The first front cover among the file's picture blocks, else the first picture.
+// The first is asked for again, as BASS's record need not outlive the next call.
 static PictureData *FromFlac(DWORD channel)
 {
-    const TAG_FLAC_PICTURE *block =
-        reinterpret_cast<const TAG_FLAC_PICTURE *>(BassApi.ChannelGetTags(channel, kBassTagFlacPicture));
-    if (!block) return nullptr;
-    return MakePictureData(kPictureFlac, block->data, block->length);
+    DWORD first = kNoFlacPicture;
+    for (DWORD index = 0; const TAG_FLAC_PICTURE *block = FlacPictureBlock(channel, index); ++index) {
+        if (!IsFlacPicture(block)) continue;
+        if (block->apic == kFlacFrontCover) return MakePictureData(kPictureFlac, block->data, block->length);
+        if (first == kNoFlacPicture) first = index;
+    }
+    const TAG_FLAC_PICTURE *block = first == kNoFlacPicture ? nullptr : FlacPictureBlock(channel, first);
+    return block ? MakePictureData(kPictureFlac, block->data, block->length) : nullptr;
 }
 
 static PictureData *FromApe(DWORD channel)

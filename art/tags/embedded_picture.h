@@ -14,7 +14,8 @@ const PictureKind kPictureApe = 4;
 struct PictureData;
 
 // A new record with a copy of the picture bytes of channel, or null when none is
-// found. A picture over kMaxPictureBytes counts as none, and the next kind is tried.
+// found. An empty picture or one over kMaxPictureBytes counts as none, and the next
+// kind is tried. Among the ID3v2 and FLAC pictures the front cover comes first.
 // Released with FreePictureData.
 PictureData *ExtractEmbeddedPicture(DWORD channel);
 // Accepts null.

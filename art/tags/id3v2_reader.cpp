@@ -1,9 +1,11 @@
 #include "art/tags/id3v2_reader.h"
 
+#include <zlib.h>
+
 #include <cstring>
 
 #include "art/tags/tag_alloc.h"
-#include "common/byte_reader.h"
+#include "common/picture_limit.h"
 
 namespace {
 
@@ -11,49 +13,117 @@ const size_t kTagHeaderSize = 10;
 const size_t kTagSizeOffset = 6;
 const uint8_t kSyncsafeTopBit = 0x80;
 const size_t kFrameHeaderSize = 10;
+const size_t kFrameSizeOffset = 4;
+const size_t kFrameStatusOffset = 8;
+const size_t kFrameFormatOffset = 9;
 const uint8_t kTagUnsynchronised = 0x80;
 const uint8_t kTagExtendedHeader = 0x40;
-const uint16_t kFrameUnsynchronised = 0x02;
+const size_t kLengthFieldSize = 4;
+
+// Format flags of the 2.3 layout.
+const uint8_t kV23Compressed = 0x80;
+const uint8_t kV23Encrypted = 0x40;
+const uint8_t kV23Grouped = 0x20;
+// Format flags of the 2.4 layout.
+const uint8_t kV24Grouped = 0x40;
+const uint8_t kV24Compressed = 0x08;
+const uint8_t kV24Encrypted = 0x04;
+const uint8_t kV24DataLengthIndicator = 0x01;
+// Under every version.
+const uint8_t kFrameUnsynchronised = 0x02;
+
 const char kApicId[] = "APIC";
 const size_t kNotFound = SIZE_MAX;
 
+// Room for an APIC frame's encoding, MIME type and description around the largest picture.
+const size_t kMaxApicFields = 64 * 1024;
+const size_t kMaxFrameContent = kMaxPictureBytes + kMaxApicFields;
+// Deflate's stored blocks add 5 bytes to every 16 KiB, so compressed content of the
+// largest frame stays below this.
+const size_t kMaxCompressedContent = kMaxFrameContent + kMaxFrameContent / 1024 + 64;
+// A whole-tag unsynchronised body is decoded this far: the largest picture, its
+// fields and the frames before it.
+const size_t kMaxDecodedBody = kMaxPictureBytes + (1u << 20);
+// Deflate expands at most 1032 times, so a larger size than that is damage.
+const size_t kMaxDeflateRatio = 1032;
+
 enum TextEncoding : uint8_t { kLatin1 = 0, kUtf16 = 1, kUtf16BigEndian = 2, kUtf8 = 3 };
 
-// The four bytes at offset as a syncsafe number; the top bits are not masked, as
-// writers that forget to make sizes syncsafe are read the same way.
 uint32_t Syncsafe(ByteRange bytes, size_t offset)
 {
     return (uint32_t(bytes.U8(offset)) << 21) | (uint32_t(bytes.U8(offset + 1)) << 14) |
            (uint32_t(bytes.U8(offset + 2)) << 7) | bytes.U8(offset + 3);
 }
 
+bool IsSyncsafe(ByteRange bytes, size_t offset)
+{
+    for (size_t i = offset; i < offset + kLengthFieldSize; ++i)
+        if (bytes.U8(i) & kSyncsafeTopBit) return false;
+    return true;
+}
+
 // The tag size from its header; false when a size byte has its top bit set. Such a
 // size is no syncsafe number, and the library that serves the tag refuses it too.
 bool ReadTagSize(ByteRange header, uint32_t *size)
 {
-    for (size_t i = kTagSizeOffset; i < kTagHeaderSize; ++i)
-        if (header.U8(i) & kSyncsafeTopBit) return false;
+    if (!IsSyncsafe(header, kTagSizeOffset)) return false;
     *size = Syncsafe(header, kTagSizeOffset);
     return true;
 }
 
-bool Bit(uint8_t flags, int bit)
+// A 2.4 frame size whose bytes are not syncsafe was written as a plain number, as
+// some writers did for years.
+uint32_t FrameSize(ByteRange region, size_t at, uint16_t version)
 {
-    return (flags >> bit) & 1;
+    size_t field = at + kFrameSizeOffset;
+    if (version == kId3v24 && IsSyncsafe(region, field)) return Syncsafe(region, field);
+    return region.U32BE(field);
+}
+
+bool Has(uint8_t flags, uint8_t flag)
+{
+    return (flags & flag) != 0;
+}
+
+bool UsesV23Layout(uint16_t version)
+{
+    return version == kId3v23;
 }
 
 // Bytes of the fields that the format flags add between a frame's header and its content.
 uint32_t ExtraFieldsLength(uint8_t formatFlags, uint16_t version)
 {
-    if (version == kId3v23) return 4 * Bit(formatFlags, 7) + Bit(formatFlags, 6) + Bit(formatFlags, 5);
-    return Bit(formatFlags, 6) + Bit(formatFlags, 2) + 4 * Bit(formatFlags, 0);
+    if (UsesV23Layout(version))
+        return kLengthFieldSize * Has(formatFlags, kV23Compressed) + Has(formatFlags, kV23Encrypted) +
+               Has(formatFlags, kV23Grouped);
+    return Has(formatFlags, kV24Grouped) + Has(formatFlags, kV24Encrypted) +
+           kLengthFieldSize * Has(formatFlags, kV24DataLengthIndicator);
+}
+
+// The decompressed size (2.3) or data length indicator (2.4) among the extra fields; 0 when none.
+uint32_t DataLength(ByteRange extra, uint8_t formatFlags, uint16_t version)
+{
+    if (UsesV23Layout(version)) return Has(formatFlags, kV23Compressed) ? extra.U32BE(0) : 0;
+    if (!Has(formatFlags, kV24DataLengthIndicator)) return 0;
+    size_t at = Has(formatFlags, kV24Grouped) + Has(formatFlags, kV24Encrypted);
+    return extra.Has(at, kLengthFieldSize) ? Syncsafe(extra, at) : 0;
+}
+
+bool IsCompressed(const ID3v2Frame &frame)
+{
+    return Has(uint8_t(frame.flags), UsesV23Layout(frame.version) ? kV23Compressed : kV24Compressed);
+}
+
+bool IsEncrypted(const ID3v2Frame &frame)
+{
+    return Has(uint8_t(frame.flags), UsesV23Layout(frame.version) ? kV23Encrypted : kV24Encrypted);
 }
 
 // Length of the extended header at the start of body, by the tag's version.
 uint64_t ExtendedHeaderLength(ByteRange body, uint16_t version)
 {
     if (version == kId3v24) return Syncsafe(body, 0);
-    if (version == kId3v23) return uint64_t(body.U32BE(0)) + 4;
+    if (version == kId3v23) return uint64_t(body.U32BE(0)) + kLengthFieldSize;
     return body.U32BE(0);
 }
 
@@ -62,73 +132,29 @@ bool StartsFrame(uint8_t firstIdByte)
     return (firstIdByte >= '0' && firstIdByte <= '9') || (firstIdByte >= 'A' && firstIdByte <= 'Z');
 }
 
-struct FrameCursor {
-    ByteRange region;
-    uint16_t version;
-    size_t position;
-};
-
-// Reads the frame at the cursor into *frame and moves past it; false when the scan
-// ends there. A frame that does not fit in the region is dropped and ends the scan.
-bool NextFrame(FrameCursor *cursor, ID3v2Frame *frame)
+// Removes unsynchronisation from input into output; false when the decoded bytes
+// would not fit in capacity.
+bool DecodeUnsynchronised(ByteRange input, uint8_t *output, size_t capacity, size_t *written)
 {
-    const ByteRange &region = cursor->region;
-    size_t at = cursor->position;
-    if (at >= region.size || !StartsFrame(region.U8(at))) return false;
-    if (!region.Has(at, kFrameHeaderSize)) return false;
-    uint32_t size = cursor->version == kId3v24 ? Syncsafe(region, at + 4) : region.U32BE(at + 4);
-    if (!region.Has(at + kFrameHeaderSize, size)) return false;
-    uint8_t formatFlags = region.U8(at + 9);
-    uint32_t skip = ExtraFieldsLength(formatFlags, cursor->version);
-    if (skip > size) skip = size;
-    memcpy(frame->id, region.data + at, sizeof frame->id);
-    frame->size = size;
-    frame->flags = uint16_t(region.U8(at + 8) << 8 | formatFlags);
-    frame->content = region.data + at + kFrameHeaderSize + skip;
-    frame->contentLength = size - skip;
-    cursor->position = at + kFrameHeaderSize + size;
+    size_t out = 0;
+    for (size_t i = 0; i < input.size; ++i) {
+        if (out == capacity) return false;
+        output[out++] = input.data[i];
+        if (input.data[i] == 0xFF && i + 1 < input.size && input.data[i + 1] == 0x00) ++i;
+    }
+    *written = out;
     return true;
 }
 
-// Copies the whole tag, undoes whole-tag unsynchronisation and passes over the
-// extended header, leaving the frame region in the tag.
-bool ReadBody(ID3v2Tag *tag, ByteRange whole)
+// Decodes the whole-tag unsynchronised body, at most its first kMaxDecodedBody bytes.
+bool DecodeBody(ID3v2Tag *tag, ByteRange body)
 {
-    tag->copy = static_cast<uint8_t *>(TagAlloc(whole.size));
-    if (!tag->copy) return false;
-    memcpy(tag->copy, whole.data, whole.size);
-    ByteRange body{tag->copy + kTagHeaderSize, whole.size - kTagHeaderSize};
-    if (tag->version == kId3v23 && (tag->flags & kTagUnsynchronised)) {
-        size_t decodedLength = 0;
-        tag->decodedBody = RemoveUnsynchronisation(body.data, body.size, &decodedLength);
-        if (!tag->decodedBody) return false;
-        body = ByteRange{tag->decodedBody, decodedLength};
-    }
-    if (tag->flags & kTagExtendedHeader) {
-        uint64_t skip = ExtendedHeaderLength(body, tag->version);
-        body = skip < body.size ? body.Sub(size_t(skip), body.size) : body.Sub(body.size, 0);
-    }
-    tag->region = body.data;
-    tag->size = uint32_t(body.size);
-    return true;
-}
-
-bool BuildFrameTable(ID3v2Tag *tag)
-{
-    ByteRange region{tag->region, tag->size};
-    FrameCursor counter{region, tag->version, 0};
-    ID3v2Frame scratch;
-    int32_t count = 0;
-    while (NextFrame(&counter, &scratch)) ++count;
-    tag->frames = static_cast<ID3v2Frame **>(TagAlloc(size_t(count) * sizeof(ID3v2Frame *)));
-    if (!tag->frames) return false;
-    tag->frameCount = count;
-    FrameCursor builder{region, tag->version, 0};
-    for (int32_t i = 0; i < count; ++i) {
-        tag->frames[i] = static_cast<ID3v2Frame *>(TagAlloc(sizeof(ID3v2Frame)));
-        if (!tag->frames[i]) return false;
-        NextFrame(&builder, tag->frames[i]);
-    }
+    size_t capacity = body.size < kMaxDecodedBody ? body.size : kMaxDecodedBody;
+    tag->decodedBody = static_cast<uint8_t *>(TagAlloc(capacity));
+    if (!tag->decodedBody) return false;
+    size_t written = 0;
+    if (!DecodeUnsynchronised(body, tag->decodedBody, capacity, &written)) written = capacity;
+    tag->region = ByteRange{tag->decodedBody, written};
     return true;
 }
 
@@ -164,18 +190,48 @@ size_t PictureOffset(ByteRange content)
     }
 }
 
-ApicPicture *CopyPicture(ByteRange bytes)
+uint8_t PictureType(ByteRange content)
 {
-    ApicPicture *picture = static_cast<ApicPicture *>(TagAlloc(sizeof(ApicPicture)));
-    if (!picture) return nullptr;
-    picture->bytes = static_cast<uint8_t *>(TagAlloc(bytes.size));
-    if (!picture->bytes) {
-        TagFree(picture);
-        return nullptr;
+    return content.U8(content.Find(1, 0) + 1);
+}
+
+// The frame's content as the picture is read from it: decoded into *owned when the
+// frame is unsynchronised or compressed, every buffer bounded by the picture cap.
+bool DecodeContent(const ID3v2Frame &frame, ByteRange *content, uint8_t **owned)
+{
+    *content = ByteRange{frame.content, frame.contentLength};
+    bool compressed = IsCompressed(frame);
+    if (frame.flags & kFrameUnsynchronised) {
+        size_t limit = compressed ? kMaxCompressedContent : kMaxFrameContent;
+        size_t capacity = content->size < limit ? content->size : limit;
+        *owned = static_cast<uint8_t *>(TagAlloc(capacity));
+        size_t written = 0;
+        if (!*owned || !DecodeUnsynchronised(*content, *owned, capacity, &written)) return false;
+        *content = ByteRange{*owned, written};
     }
-    memcpy(picture->bytes, bytes.data, bytes.size);
-    picture->length = uint32_t(bytes.size);
-    return picture;
+    if (!compressed) return true;
+    uLongf inflatedLength = frame.dataLength;
+    if (!inflatedLength || inflatedLength > kMaxFrameContent || inflatedLength / kMaxDeflateRatio > content->size)
+        return false;
+    uint8_t *inflated = static_cast<uint8_t *>(TagAlloc(inflatedLength));
+    if (!inflated) return false;
+    uLong consumed = uLong(content->size);
+    int result = uncompress2(inflated, &inflatedLength, content->data, &consumed);
+    TagFree(*owned);
+    *owned = inflated;
+    *content = ByteRange{inflated, inflatedLength};
+    return result == Z_OK;
+}
+
+// A picture in the body that whole-tag unsynchronisation decoded takes that body
+// over, so that it is not copied again; the tag then has no frames left.
+void TakeDecodedBody(ID3v2Tag *tag, ApicPicture *picture)
+{
+    memmove(tag->decodedBody, picture->bytes, picture->length);
+    picture->owned = tag->decodedBody;
+    picture->bytes = tag->decodedBody;
+    tag->decodedBody = nullptr;
+    tag->region = ByteRange{nullptr, 0};
 }
 
 }  // namespace
@@ -198,67 +254,115 @@ ID3v2Tag *ParseID3v2TagWithin(const uint8_t *source, size_t available)
     if (!ReadTagSize(input, &size) || !input.Has(kTagHeaderSize, size)) return nullptr;
     ID3v2Tag *tag = static_cast<ID3v2Tag *>(TagAlloc(sizeof(ID3v2Tag)));
     if (!tag) return nullptr;
-    tag->source = source;
     tag->version = version;
     tag->flags = input.U8(5);
-    if (!ReadBody(tag, input.Sub(0, kTagHeaderSize + size)) || !BuildFrameTable(tag)) {
+    tag->region = input.Sub(kTagHeaderSize, size);
+    if (version == kId3v23 && (tag->flags & kTagUnsynchronised) && !DecodeBody(tag, tag->region)) {
         FreeID3v2Tag(tag);
         return nullptr;
+    }
+    if (tag->flags & kTagExtendedHeader) {
+        uint64_t skip = ExtendedHeaderLength(tag->region, version);
+        tag->region = tag->region.Sub(skip < tag->region.size ? size_t(skip) : tag->region.size, tag->region.size);
     }
     return tag;
 }
 
-const ID3v2Frame *FindID3v2Frame(const ID3v2Tag *tag, const char *id, int32_t start)
+bool NextID3v2Frame(const ID3v2Tag *tag, ID3v2FrameCursor *cursor, ID3v2Frame *frame)
 {
-    if (!tag || start < 0) return nullptr;
-    for (int32_t i = start; i < tag->frameCount; ++i)
-        if (memcmp(tag->frames[i]->id, id, sizeof tag->frames[i]->id) == 0) return tag->frames[i];
-    return nullptr;
+    if (!tag || cursor->framesRead >= kMaxId3v2Frames) return false;
+    const ByteRange &region = tag->region;
+    size_t at = cursor->position;
+    if (at >= region.size || !StartsFrame(region.U8(at)) || !region.Has(at, kFrameHeaderSize)) return false;
+    uint32_t size = FrameSize(region, at, tag->version);
+    if (!region.Has(at + kFrameHeaderSize, size)) return false;
+    uint8_t formatFlags = region.U8(at + kFrameFormatOffset);
+    ByteRange body = region.Sub(at + kFrameHeaderSize, size);
+    uint32_t skip = ExtraFieldsLength(formatFlags, tag->version);
+    if (skip > size) skip = size;
+    memcpy(frame->id, region.data + at, sizeof frame->id);
+    frame->size = size;
+    frame->flags = uint16_t(region.U8(at + kFrameStatusOffset) << 8 | formatFlags);
+    frame->version = tag->version;
+    frame->content = body.data + skip;
+    frame->contentLength = size - skip;
+    frame->dataLength = DataLength(body.Sub(0, skip), formatFlags, tag->version);
+    cursor->position = at + kFrameHeaderSize + size;
+    ++cursor->framesRead;
+    return true;
+}
+
+bool FindID3v2Frame(const ID3v2Tag *tag, const char *id, ID3v2FrameCursor *cursor, ID3v2Frame *frame)
+{
+    while (NextID3v2Frame(tag, cursor, frame))
+        if (memcmp(frame->id, id, sizeof frame->id) == 0) return true;
+    return false;
 }
 
 ApicPicture *DecodeApicFrame(const ID3v2Frame *frame)
 {
-    if (!frame || memcmp(frame->id, kApicId, sizeof frame->id) != 0) return nullptr;
-    ByteRange content{frame->content, frame->contentLength};
-    uint8_t *decoded = nullptr;
-    if (frame->flags & kFrameUnsynchronised) {
-        size_t decodedLength = 0;
-        decoded = RemoveUnsynchronisation(content.data, content.size, &decodedLength);
-        if (!decoded) return nullptr;
-        content = ByteRange{decoded, decodedLength};
+    if (!frame || memcmp(frame->id, kApicId, sizeof frame->id) != 0 || IsEncrypted(*frame)) return nullptr;
+    ByteRange content = {};
+    uint8_t *owned = nullptr;
+    size_t offset = DecodeContent(*frame, &content, &owned) ? PictureOffset(content) : kNotFound;
+    ByteRange bytes = offset == kNotFound ? ByteRange{} : content.Sub(offset, content.size);
+    ApicPicture *picture = nullptr;
+    if (bytes.size && bytes.size <= kMaxPictureBytes)
+        picture = static_cast<ApicPicture *>(TagAlloc(sizeof(ApicPicture)));
+    if (!picture) {
+        TagFree(owned);
+        return nullptr;
     }
-    size_t offset = PictureOffset(content);
-    ApicPicture *picture = offset == kNotFound ? nullptr : CopyPicture(content.Sub(offset, content.size));
-    TagFree(decoded);
+    // Read before the picture moves over the fields.
+    picture->pictureType = PictureType(content);
+    if (owned) memmove(owned, bytes.data, bytes.size);
+    picture->owned = owned;
+    picture->bytes = owned ? owned : bytes.data;
+    picture->length = uint32_t(bytes.size);
     return picture;
+}
+
+ApicPicture *FindFrontCoverApic(ID3v2Tag *tag)
+{
+    ID3v2FrameCursor cursor = {};
+    ID3v2Frame frame;
+    ID3v2Frame firstWithPicture;
+    bool anyPicture = false;
+    ApicPicture *chosen = nullptr;
+    while (FindID3v2Frame(tag, kApicId, &cursor, &frame)) {
+        ApicPicture *picture = DecodeApicFrame(&frame);
+        if (!picture) continue;
+        if (picture->pictureType == kApicFrontCover) {
+            chosen = picture;
+            break;
+        }
+        if (!anyPicture) firstWithPicture = frame;
+        anyPicture = true;
+        FreeApicPicture(picture);
+    }
+    if (!chosen && anyPicture) chosen = DecodeApicFrame(&firstWithPicture);
+    if (chosen && !chosen->owned && tag->decodedBody) TakeDecodedBody(tag, chosen);
+    return chosen;
 }
 
 uint8_t *RemoveUnsynchronisation(const uint8_t *input, size_t n, size_t *decodedLength)
 {
     uint8_t *output = static_cast<uint8_t *>(TagAlloc(n));
     if (!output) return nullptr;
-    size_t written = 0;
-    for (size_t i = 0; i < n; ++i) {
-        output[written++] = input[i];
-        if (input[i] == 0xFF && i + 1 < n && input[i + 1] == 0x00) ++i;
-    }
-    *decodedLength = written;
+    DecodeUnsynchronised(ByteRange{input, n}, output, n, decodedLength);
     return output;
 }
 
 void FreeApicPicture(ApicPicture *picture)
 {
     if (!picture) return;
-    TagFree(picture->bytes);
+    TagFree(picture->owned);
     TagFree(picture);
 }
 
 void FreeID3v2Tag(ID3v2Tag *tag)
 {
     if (!tag) return;
-    for (int32_t i = 0; i < tag->frameCount; ++i) TagFree(tag->frames[i]);
-    TagFree(tag->frames);
     TagFree(tag->decodedBody);
-    TagFree(tag->copy);
     TagFree(tag);
 }

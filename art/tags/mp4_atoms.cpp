@@ -22,7 +22,13 @@ constexpr uint32_t CopyrightFourcc(const char (&text)[4])
 const uint32_t kFtyp = Fourcc("ftyp");
 const uint32_t kCovr = Fourcc("covr");
 const uint32_t kData = Fourcc("data");
+const uint32_t kMeta = Fourcc("meta");
 const uint32_t kNoParent = 0;
+// "meta" is a full atom (version and flags after its header) in MP4 files, and a
+// plain one in QuickTime files, whose first child then follows the header directly.
+const size_t kFullMetaChildrenOffset = 12;
+const size_t kPlainMetaChildrenOffset = 8;
+const uint32_t kMetaFirstChildren[] = {Fourcc("hdlr"), Fourcc("ilst"), Fourcc("keys")};
 
 struct Container {
     uint32_t type;
@@ -30,13 +36,26 @@ struct Container {
 };
 
 const Container kContainers[] = {
-    {Fourcc("moov"), 8},         {Fourcc("trak"), 8},         {Fourcc("mdia"), 8},
-    {Fourcc("minf"), 8},         {Fourcc("stbl"), 8},         {Fourcc("udta"), 8},
-    {Fourcc("ilst"), 8},         {Fourcc("dinf"), 8},         {kCovr, 8},
-    {Fourcc("trkn"), 8},         {Fourcc("----"), 8},         {CopyrightFourcc("nam"), 8},
-    {CopyrightFourcc("ART"), 8}, {CopyrightFourcc("alb"), 8}, {CopyrightFourcc("day"), 8},
-    {CopyrightFourcc("too"), 8}, {Fourcc("meta"), 12},        {Fourcc("stsd"), 16},
-    {Fourcc("dref"), 16},        {Fourcc("mp4a"), 36},
+    {Fourcc("moov"), 8},
+    {Fourcc("trak"), 8},
+    {Fourcc("mdia"), 8},
+    {Fourcc("minf"), 8},
+    {Fourcc("stbl"), 8},
+    {Fourcc("udta"), 8},
+    {Fourcc("ilst"), 8},
+    {Fourcc("dinf"), 8},
+    {kCovr, 8},
+    {Fourcc("trkn"), 8},
+    {Fourcc("----"), 8},
+    {CopyrightFourcc("nam"), 8},
+    {CopyrightFourcc("ART"), 8},
+    {CopyrightFourcc("alb"), 8},
+    {CopyrightFourcc("day"), 8},
+    {CopyrightFourcc("too"), 8},
+    {kMeta, kFullMetaChildrenOffset},
+    {Fourcc("stsd"), 16},
+    {Fourcc("dref"), 16},
+    {Fourcc("mp4a"), 36},
 };
 
 // The offset at which a container's children begin, or 0 for an atom that is not looked into.
@@ -45,6 +64,17 @@ size_t ChildrenOffset(uint32_t type)
     for (const Container &container : kContainers)
         if (container.type == type) return container.childrenOffset;
     return 0;
+}
+
+// The children's offset for the atom at the start of atom: a "meta" whose header is
+// followed by a child atom's type is the plain form.
+size_t ChildrenOffset(ByteRange atom, uint32_t type)
+{
+    if (type != kMeta) return ChildrenOffset(type);
+    uint32_t typeAfterHeader = atom.U32BE(kPlainMetaChildrenOffset + 4);
+    for (uint32_t child : kMetaFirstChildren)
+        if (typeAfterHeader == child) return kPlainMetaChildrenOffset;
+    return kFullMetaChildrenOffset;
 }
 
 }  // namespace
@@ -56,11 +86,12 @@ void WalkAtoms(ByteRange level, uint32_t parentType, int depth, AtomWalk *walk)
         ++walk->atomCount;
         uint32_t size = level.U32BE(position);
         uint32_t type = level.U32BE(position + 4);
-        size_t childrenOffset = ChildrenOffset(type);
-        if (size < kAtomHeaderSize || size < childrenOffset || !level.Has(position, size)) return;
+        if (size < kAtomHeaderSize || !level.Has(position, size)) return;
         ByteRange atom = level.Sub(position, size);
+        size_t childrenOffset = ChildrenOffset(atom, type);
+        if (size < childrenOffset) return;
         if (childrenOffset && depth < kMaxAtomDepth) WalkAtoms(atom.Sub(childrenOffset, size), type, depth + 1, walk);
-        if (type == kData && parentType == kCovr && !walk->cover.data && size >= kCoverDataHeaderSize)
+        if (type == kData && parentType == kCovr && !walk->cover.data && size > kCoverDataHeaderSize)
             walk->cover = atom.Sub(kCoverDataHeaderSize, size);
         position += size;
     }

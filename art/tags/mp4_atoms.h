@@ -1,5 +1,6 @@
 // Finds the cover picture of an MP4 file held in memory: the payload of the first
-// "data" atom inside the first "covr" atom, by a depth-first walk of the atoms.
+// "data" atom inside the first "covr" atom that holds a picture, by a depth-first
+// walk of the atoms. An empty "data" atom holds none.
 #pragma once
 #include <cstddef>
 #include <cstdint>

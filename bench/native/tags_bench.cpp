@@ -1,6 +1,8 @@
 // The embedded picture readers against their floor: taking a large APIC picture
-// out of its tag against one copy of those bytes, and the MP4 walk over a large
-// file against the same walk over a small one (the media data is passed over).
+// out of its tag into a record of its own, as the plug-in does (the reader reads the
+// tag in place, so this is one copy), against one copy of those bytes into a new
+// block, and the MP4 walk over a large file against the same walk over a small one
+// (the media data is passed over).
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
@@ -8,10 +10,9 @@
 
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
+#include "tests/support/tag_bytes.h"
 
 namespace {
-
-typedef std::vector<uint8_t> Bytes;
 
 const size_t kApicPictureSize = 5 * 1024 * 1024;
 const size_t kCoverSize = 100 * 1024;
@@ -19,16 +20,6 @@ const size_t kCoverSize = 100 * 1024;
 void Append(Bytes *bytes, const Bytes &tail)
 {
     bytes->insert(bytes->end(), tail.begin(), tail.end());
-}
-
-Bytes Plain32(uint32_t n)
-{
-    return {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
-}
-
-Bytes Syncsafe32(uint32_t n)
-{
-    return {uint8_t((n >> 21) & 0x7F), uint8_t((n >> 14) & 0x7F), uint8_t((n >> 7) & 0x7F), uint8_t(n & 0x7F)};
 }
 
 Bytes Pattern(size_t size)
@@ -57,7 +48,7 @@ Bytes TagWithPicture(const Bytes &picture)
 
 Bytes Atom(const char *type, const Bytes &payload)
 {
-    Bytes atom = Plain32(uint32_t(8 + payload.size()));
+    Bytes atom = Be32(uint32_t(8 + payload.size()));
     atom.insert(atom.end(), type, type + 4);
     Append(&atom, payload);
     return atom;
@@ -67,8 +58,8 @@ Bytes Atom(const char *type, const Bytes &payload)
 // tags with the cover at the end.
 Bytes Mp4WithCoverAfterMedia(size_t fileSize)
 {
-    Bytes data = Plain32(14);
-    Append(&data, Plain32(0));
+    Bytes data = Be32(14);
+    Append(&data, Be32(0));
     Append(&data, Pattern(kCoverSize));
     Bytes meta = {0, 0, 0, 0};
     Append(&meta, Atom("hdlr", Bytes(25, 0)));
@@ -76,27 +67,33 @@ Bytes Mp4WithCoverAfterMedia(size_t fileSize)
     Bytes moov = Atom("moov", Atom("udta", Atom("meta", meta)));
     Bytes file = Atom("ftyp", {'M', '4', 'A', ' ', 0, 0, 0, 0});
     size_t mdatSize = fileSize - file.size() - moov.size();
-    Append(&file, Plain32(uint32_t(mdatSize)));
+    Append(&file, Be32(uint32_t(mdatSize)));
     Append(&file, {'m', 'd', 'a', 't'});
     file.resize(file.size() + mdatSize - 8);
     Append(&file, moov);
     return file;
 }
 
-void ApicPictureFromTag(benchmark::State &state)
+void ApicPictureIntoRecord(benchmark::State &state)
 {
     Bytes tag = TagWithPicture(Pattern(kApicPictureSize));
     for (auto _ : state) {
         ID3v2Tag *parsed = ParseID3v2Tag(tag.data());
-        ApicPicture *picture = DecodeApicFrame(FindID3v2Frame(parsed, "APIC", 0));
-        if (!picture || picture->length != kApicPictureSize) state.SkipWithError("no picture");
-        benchmark::DoNotOptimize(picture);
+        ApicPicture *picture = FindFrontCoverApic(parsed);
+        if (!picture || picture->length != kApicPictureSize) {
+            state.SkipWithError("no picture");
+            break;
+        }
+        uint8_t *record = static_cast<uint8_t *>(malloc(picture->length));
+        memcpy(record, picture->bytes, picture->length);
+        benchmark::DoNotOptimize(record);
+        free(record);
         FreeApicPicture(picture);
         FreeID3v2Tag(parsed);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kApicPictureSize));
 }
-BENCHMARK(ApicPictureFromTag)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApicPictureIntoRecord)->Unit(benchmark::kMillisecond);
 
 void MemcpyOfThePicture(benchmark::State &state)
 {
@@ -111,7 +108,7 @@ void MemcpyOfThePicture(benchmark::State &state)
 }
 BENCHMARK(MemcpyOfThePicture)->Unit(benchmark::kMillisecond);
 
-// The reader copies into blocks it has just allocated; this is one such copy.
+// The picture record is a block just allocated, its bytes copied in; this is one such copy.
 void CopyIntoNewBlock(benchmark::State &state)
 {
     Bytes source = Pattern(kApicPictureSize);

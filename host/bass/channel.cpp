@@ -69,7 +69,7 @@ DWORD OpenChannel(const void *file, DWORD flags, int *error)
     else
         channel->ansiName = static_cast<const char *>(file);
     ByteRange bytes{channel->bytes, channel->size};
-    channel->id3v2Length = LocateId3v2Tag(bytes);
+    channel->id3v2 = LocateServedId3v2Tag(bytes);
     ServeFlacPictures(channel.get(), bytes);
     ServeApeBinaries(channel.get(), bytes);
     channel->length = kDefaultChannelSeconds * kStandInBytesPerSecond;
@@ -96,7 +96,8 @@ bool CloseChannel(DWORD handle)
 
 const char *ChannelTag(const Channel &channel, DWORD type)
 {
-    if (type == kBassTagId3v2) return channel.id3v2Length ? reinterpret_cast<const char *>(channel.bytes) : nullptr;
+    if (type == kBassTagId3v2)
+        return channel.id3v2.length ? reinterpret_cast<const char *>(channel.bytes + channel.id3v2.offset) : nullptr;
     if (type >= kBassTagFlacPicture && type - kBassTagFlacPicture < channel.flacPictures.size())
         return reinterpret_cast<const char *>(&channel.flacPictures[type - kBassTagFlacPicture]);
     if (type >= kBassTagApeBinary && type - kBassTagApeBinary < channel.apeBinaries.size())

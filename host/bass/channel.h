@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/bass/playback_clock.h"
+#include "host/bass/tag_locator.h"
 #include "interface/bass_interface.h"
 
 // Codes that BASS_ErrorGetCode answers.
@@ -32,7 +33,7 @@ struct Channel {
     size_t size = 0;
     std::wstring wideName;  // the name as given, in wideName with BASS_UNICODE
     std::string ansiName;
-    size_t id3v2Length = 0;
+    Id3v2Span id3v2 = {0, 0};
     std::vector<std::string> flacTexts;  // NUL-ended MIME types and descriptions
     std::vector<TAG_FLAC_PICTURE> flacPictures;
     std::vector<TAG_APE_BINARY> apeBinaries;

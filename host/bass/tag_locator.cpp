@@ -26,6 +26,13 @@ const uint32_t kApeBinaryKind = 0x2;
 const uint32_t kMaxApeItems = 4096;
 const size_t kId3v1Size = 128;
 
+// RIFF (WAV, little-endian sizes) and IFF (AIFF, big-endian sizes) files: a 12-byte
+// header, then chunks of an id, a 32-bit size and the data, padded to an even length.
+const size_t kChunkFileHeaderSize = 12;
+const size_t kChunkHeaderSize = 8;
+// Real files hold a handful of chunks; a longer chain is damage.
+const size_t kMaxChunks = 4096;
+
 const size_t kU32Size = 4;
 // Width, height, colour depth and palette size of a FLAC picture.
 const size_t kPictureDimensionsSize = 4 * kU32Size;
@@ -75,7 +82,49 @@ size_t FindApeFooter(ByteRange file)
     return file.size;
 }
 
+struct ChunkFormat {
+    const char *marker;    // the file's first four bytes
+    const char *forms[2];  // what the bytes at 8 may say
+    bool bigEndian;
+    const char *tagIds[2];  // the ids of the chunk that holds an ID3v2 tag
+};
+
+const ChunkFormat kChunkFormats[] = {
+    {"RIFF", {"WAVE", "WAVE"}, false, {"id3 ", "ID3 "}},
+    {"FORM", {"AIFF", "AIFC"}, true, {"ID3 ", "ID3 "}},
+};
+
+bool EqualsAny(ByteRange file, size_t offset, const char *const (&texts)[2])
+{
+    return file.Equals(offset, texts[0], 4) || file.Equals(offset, texts[1], 4);
+}
+
+// The ID3v2 tag in the first tag chunk of a chunked file that holds one.
+Id3v2Span FindTagChunk(ByteRange file, const ChunkFormat &format)
+{
+    size_t at = kChunkFileHeaderSize;
+    for (size_t chunk = 0; chunk < kMaxChunks && file.Has(at, kChunkHeaderSize); ++chunk) {
+        uint32_t size = format.bigEndian ? file.U32BE(at + 4) : file.U32LE(at + 4);
+        size_t data = at + kChunkHeaderSize;
+        if (!file.Has(data, size)) break;
+        if (EqualsAny(file, at, format.tagIds)) {
+            size_t length = LocateId3v2Tag(file.Sub(data, size));
+            if (length) return Id3v2Span{data, length};
+        }
+        at = data + size + (size & 1);
+    }
+    return Id3v2Span{0, 0};
+}
+
 }  // namespace
+
+Id3v2Span LocateServedId3v2Tag(ByteRange file)
+{
+    if (size_t length = LocateId3v2Tag(file)) return Id3v2Span{0, length};
+    for (const ChunkFormat &format : kChunkFormats)
+        if (file.Equals(0, format.marker, 4) && EqualsAny(file, 8, format.forms)) return FindTagChunk(file, format);
+    return Id3v2Span{0, 0};
+}
 
 size_t LocateId3v2Tag(ByteRange file)
 {

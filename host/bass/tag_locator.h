@@ -32,6 +32,16 @@ struct ApeBinarySpan {
 
 // Length of the ID3v2 tag at the file's start, header (and footer) included; 0 when none.
 size_t LocateId3v2Tag(ByteRange file);
+
+// Where the ID3v2 tag that the library serves lies in a file.
+struct Id3v2Span {
+    size_t offset;
+    size_t length;  // 0 when the file has none
+};
+
+// The tag at the file's start, else the one in a WAV file's "id3 " or "ID3 " chunk
+// or in an AIFF file's "ID3 " chunk.
+Id3v2Span LocateServedId3v2Tag(ByteRange file);
 // The PICTURE blocks of a FLAC file in file order; none when the metadata is damaged.
 std::vector<FlacPictureSpan> LocateFlacPictures(ByteRange file);
 // The binary items of the file's APEv2 tag in tag order; none when the tag is damaged.

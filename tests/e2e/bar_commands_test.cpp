@@ -5,15 +5,12 @@
 
 namespace {
 
+const UINT kUnknownCommand = 40399;  // no command of the menu: nothing happens
+
 void Command(UINT id)
 {
     SendMessageW(BarWindowOfBand(), WM_COMMAND, id, 0);
     PumpUntilIdle();
-}
-
-UINT BandHeight()
-{
-    return ReadBand(RBBIM_CHILDSIZE).cyMinChild;
 }
 
 class BarCommands : public PluginCase {
@@ -31,7 +28,8 @@ TEST_F(BarCommands, BandHeight)
     struct {
         UINT command;
         UINT height;
-    } steps[] = {{40301, 80}, {40303, 120}, {40302, 100}, {40310, 110}, {40310, 120}, {40311, 110}};
+    } steps[] = {{kCommandSmall, 80}, {kCommandLarge, 120}, {kCommandNormal, 100},
+                 {kCommandGrow, 110}, {kCommandGrow, 120},  {kCommandShrink, 110}};
     for (const auto &step : steps) {
         Command(step.command);
         EXPECT_EQ(BandHeight(), step.height) << "after " << step.command;
@@ -48,27 +46,27 @@ protected:
 
 TEST_F(BarCommandsLowBand, ShrinkingStopsAtForty)
 {
-    Command(40311);
+    Command(kCommandShrink);
     EXPECT_EQ(BandHeight(), 35u);
-    Command(40311);
+    Command(kCommandShrink);
     EXPECT_EQ(BandHeight(), 35u);
 }
 
 TEST_F(BarCommands, TogglesChangeTheLayoutAndAreSaved)
 {
     HWND bar = BarWindowOfBand();
-    Command(40304);
+    Command(kCommandAlbumArt);
     EXPECT_EQ(ChildRect(BarChild(WC_LISTVIEWW), bar).right, 0) << "album art off";
-    Command(40307);
+    Command(kCommandVolume);
     EXPECT_FALSE(IsWindowVisible(BarTrackbar(1)));
     EXPECT_EQ(ChildRect(BarTrackbar(0), bar).top, 75) << "four rows of 25: the seek bar takes row 3";
-    Command(40308);
+    Command(kCommandSeek);
     EXPECT_FALSE(IsWindowVisible(BarTrackbar(0)));
-    Command(40308);
+    Command(kCommandSeek);
     EXPECT_TRUE(IsWindowVisible(BarTrackbar(0)));
-    Command(40305);
-    Command(40306);
-    Command(40399);  // unknown: nothing happens
+    Command(kCommandEmbeddedArt);
+    Command(kCommandArchiveArt);
+    Command(kUnknownCommand);
     UnloadPlugin();
     struct {
         const wchar_t *key;
@@ -79,7 +77,7 @@ TEST_F(BarCommands, TogglesChangeTheLayoutAndAreSaved)
 
 // The marks of the context menu while it is open, read by a timer inside its modal loop.
 struct MenuMarks {
-    UINT states[11];  // 40301..40311
+    UINT states[kCommandCount];  // from kFirstCommand on
     bool seen;
 };
 MenuMarks Marks;
@@ -91,7 +89,7 @@ void CALLBACK ReadMenuTimer(HWND, UINT, UINT_PTR id, DWORD)
     KillTimer(nullptr, id);
     // The top popup is the context menu itself; its items and sub-menus hold the marks.
     HMENU menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
-    for (UINT i = 0; i < 11; ++i) Marks.states[i] = GetMenuState(menu, 40301 + i, MF_BYCOMMAND);
+    for (UINT i = 0; i < kCommandCount; ++i) Marks.states[i] = GetMenuState(menu, kFirstCommand + i, MF_BYCOMMAND);
     Marks.seen = true;
     EndMenu();
 }
@@ -116,8 +114,8 @@ TEST_F(BarCommands, MenuMarksFollowTheSettings)
     EXPECT_TRUE(marks.states[6] & MF_CHECKED) << "volume bar";
     EXPECT_TRUE(marks.states[7] & MF_CHECKED) << "seek bar";
 
-    Command(40310);
-    Command(40304);
+    Command(kCommandGrow);
+    Command(kCommandAlbumArt);
     marks = OpenMenu();
     ASSERT_TRUE(marks.seen);
     for (int size = 0; size < 3; ++size) EXPECT_FALSE(marks.states[size] & MF_CHECKED) << "height 110 has no mark";

@@ -75,11 +75,6 @@ protected:
     HWND bar_ = nullptr;
 };
 
-UINT BandHeight()
-{
-    return ReadBand(RBBIM_CHILDSIZE).cyMinChild;
-}
-
 TEST_F(BarMouse, CtrlWheelOverTheTextRowsResizesTheBand)
 {
     Wheel(200, 10, WHEEL_DELTA, MK_CONTROL);

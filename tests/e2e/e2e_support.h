@@ -6,6 +6,7 @@
 #include "tests/support/band_windows.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/host_contract.h"
 #include "tests/support/host_world.h"
 #include "tests/support/menus.h"
 #include "tests/support/pictures.h"

@@ -81,14 +81,17 @@ TEST_F(EmbeddedArt, RealWritersPictureAndLabel)
 {
     struct {
         const wchar_t *fixture;
-        COLORREF colour;  // of the first picture of the winning kind
+        COLORREF colour;  // of the front cover, else the first picture, of the winning kind
         const wchar_t *label;
     } cases[] = {
         {L"ffmpeg_id3v23_apic.mp3", RGB(255, 0, 0), L"apic mp3v2"},
         {L"ffmpeg_id3v24_apic.mp3", RGB(0, 255, 0), L"apic mp3v2"},
-        {L"mutagen_two_apic_back_first.mp3", RGB(255, 255, 0), L"apic mp3v2"},
+        {L"mutagen_two_apic_back_first.mp3", RGB(255, 0, 255), L"apic mp3v2"},
+        {L"eyed3_v24_back_then_front.mp3", RGB(255, 127, 80), L"apic mp3v2"},
+        {L"ffmpeg_id3_chunk.aiff", RGB(128, 0, 0), L"apic mp3v2"},
+        {L"mutagen_id3_chunk.wav", RGB(255, 215, 0), L"apic mp3v2"},
         {L"metaflac_one_picture.flac", RGB(255, 255, 255), L"apic flac"},
-        {L"metaflac_back_then_front.flac", RGB(128, 128, 128), L"apic flac"},
+        {L"metaflac_back_then_front.flac", RGB(165, 42, 42), L"apic flac"},
         {L"mutagen_ape_cover.mp3", RGB(0, 255, 255), L"apic apetag"},
         {L"apic_and_ape.mp3", RGB(0, 0, 128), L"apic mp3v2"},
         {L"ffmpeg_covr.m4a", RGB(0, 0, 255), L"apic mp4"},
@@ -116,7 +119,7 @@ TEST_F(EmbeddedArt, FlacPictureBeatsFolderJpg)
     PlayTracks({TrackAt(track)});
     HWND view = ArtViewWindow();
     RepaintNow(view);
-    EXPECT_TRUE(NearColour(ArtBelowLabel(view), RGB(128, 128, 128), 24));
+    EXPECT_TRUE(NearColour(ArtBelowLabel(view), RGB(165, 42, 42), 24)) << "the brown front cover";
     EXPECT_EQ(ScreenPixel(view, 5, 5), kLabelBlue);
 }
 

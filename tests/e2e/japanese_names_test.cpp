@@ -11,7 +11,7 @@
 namespace {
 
 const COLORREF kRed = RGB(255, 0, 0), kLime = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
-const COLORREF kYellow = RGB(255, 255, 0), kGray = RGB(128, 128, 128);
+const COLORREF kYellow = RGB(255, 255, 0), kBrown = RGB(165, 42, 42);
 const UINT kJapaneseCodePage = 932;
 const wchar_t kAlbumFolder[] = L"\x65E5\x672C\x306E\x30A2\x30EB\x30D0\x30E0 \x8868\x30BD";  // 日本のアルバム 表ソ
 const wchar_t kTrackName[] = L"01 \x8868\x7D19\x306E\x6B4C.mp3";                            // 01 表紙の歌.mp3
@@ -43,7 +43,7 @@ TEST_F(JapaneseNames, PictureInTheTagsBeatsTheFolders)
     } cases[] = {
         {L"ffmpeg_id3v23_apic.mp3", L"\x8868\x7D19.mp3", kRed},
         {L"ffmpeg_covr.m4a", L"\x30BD\x30F3\x30B0.m4a", kBlue},
-        {L"metaflac_back_then_front.flac", L"\x8868\x30BD.flac", kGray},
+        {L"metaflac_back_then_front.flac", L"\x8868\x30BD.flac", kBrown},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.fixture)));

@@ -1,7 +1,7 @@
 // The band paints from what it keeps between paints: the rebar's background
 // under the bar and the album art's rendering. Each case brings the band into a
 // state and compares, pixel for pixel, the band as the DLL then paints it on
-// screen with the band painted afresh by the specified paint routines.
+// screen with the band painted afresh by the reference paint routines.
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -14,10 +14,6 @@
 
 namespace {
 
-const UINT kCommandSmall = 40301, kCommandNormal = 40302, kCommandLarge = 40303;
-const UINT kCommandAlbumArt = 40304, kCommandVolume = 40307, kCommandSeek = 40308, kCommandMiniBar = 40309;
-const UINT kCommandGrow = 40310, kCommandShrink = 40311;
-const UINT_PTR kHostTimer = 200;
 const int kCheckerSide = 8;
 const int kOtherBandHeight = 30;
 
@@ -27,23 +23,23 @@ ReferenceWindows BandWindows()
             HostVolumeBar(),  HostSeekBar(),     HostRebar(),     HostFontWindow()};
 }
 
-testing::AssertionResult SameImages(const ScreenImage &shown, const ScreenImage &specified)
+testing::AssertionResult SameImages(const ScreenImage &shown, const ScreenImage &reference)
 {
-    if (shown.width != specified.width || shown.height != specified.height)
-        return testing::AssertionFailure() << "shown " << shown.width << "x" << shown.height << ", specified "
-                                           << specified.width << "x" << specified.height;
+    if (shown.width != reference.width || shown.height != reference.height)
+        return testing::AssertionFailure() << "shown " << shown.width << "x" << shown.height << ", reference "
+                                           << reference.width << "x" << reference.height;
     if (shown.width == 0 || shown.height == 0) return testing::AssertionFailure() << "nothing on screen";
     int differing = 0, firstX = 0, firstY = 0;
     for (int y = 0; y < shown.height; ++y)
         for (int x = 0; x < shown.width; ++x)
-            if (shown.At(x, y) != specified.At(x, y) && differing++ == 0) {
+            if (shown.At(x, y) != reference.At(x, y) && differing++ == 0) {
                 firstX = x;
                 firstY = y;
             }
     if (differing == 0) return testing::AssertionSuccess();
     return testing::AssertionFailure() << differing << " pixels differ, the first at (" << firstX << ", " << firstY
                                        << "): " << std::hex << shown.At(firstX, firstY) << " shown, "
-                                       << specified.At(firstX, firstY) << " specified";
+                                       << reference.At(firstX, firstY) << " reference";
 }
 
 // The same questions to the host, as many times each.
@@ -54,15 +50,15 @@ bool SameQuestions(const HostLog &a, const HostLog &b)
 }
 
 // Both sides of a mismatch as PNG files beside the test output, for a person to look at.
-void SaveMismatch(const ScreenImage &shown, const ScreenImage &specified)
+void SaveMismatch(const ScreenImage &shown, const ScreenImage &reference)
 {
     static int count;
     static std::wstring folder = TempFolder(L"kept-paint-mismatches");
     CLSID png;
     if (!FindEncoder(L"image/png", &png)) return;
     ++count;
-    const ScreenImage *images[] = {&shown, &specified};
-    const wchar_t *names[] = {L"shown", L"specified"};
+    const ScreenImage *images[] = {&shown, &reference};
+    const wchar_t *names[] = {L"shown", L"reference"};
     for (int i = 0; i < 2; ++i) {
         const ScreenImage &image = *images[i];
         std::vector<DWORD> pixels(image.pixels.size());
@@ -333,22 +329,22 @@ protected:
         PumpUntilIdle();
     }
 
-    // The whole band repainted by the DLL, against the band painted as specified:
+    // The whole band repainted by the DLL, against the band painted by the reference:
     // the same pixels, and the same questions to the host on the way.
-    testing::AssertionResult ShowsSpecifiedPaint()
+    testing::AssertionResult ShowsReferencePaint()
     {
         HostClearLog();
         RepaintNow(BarWindowOfBand());
         HostLog keptAsked = HostGetLog();
-        HostLog specifiedAsked;
-        testing::AssertionResult same = ScreenShowsSpecifiedPaint(&specifiedAsked);
-        if (same && !SameQuestions(keptAsked, specifiedAsked))
+        HostLog referenceAsked;
+        testing::AssertionResult same = ScreenShowsReferencePaint(&referenceAsked);
+        if (same && !SameQuestions(keptAsked, referenceAsked))
             return testing::AssertionFailure() << "the paint asks the host other questions";
         return same;
     }
     // The band as it stands on screen, without a repaint, against the band
-    // painted as specified; *specifiedAsked is what that paint asked the host.
-    testing::AssertionResult ScreenShowsSpecifiedPaint(HostLog *specifiedAsked)
+    // painted by the reference; *referenceAsked is what that paint asked the host.
+    testing::AssertionResult ScreenShowsReferencePaint(HostLog *referenceAsked)
     {
         if (!ReferenceLayoutMatchesBand())
             return testing::AssertionFailure() << "the reference's layout is not the band's";
@@ -357,27 +353,27 @@ protected:
         InstallReferencePaint();
         HostClearLog();
         RepaintNow(bar);
-        *specifiedAsked = HostGetLog();
-        ScreenImage specified = CaptureClient(bar);
-        specifiedView_ = CaptureClient(ArtViewWindow());
+        *referenceAsked = HostGetLog();
+        ScreenImage reference = CaptureClient(bar);
+        referenceView_ = CaptureClient(ArtViewWindow());
         RemoveReferencePaint();
         RepaintNow(bar);
-        testing::AssertionResult same = SameImages(shown, specified);
-        if (!same) SaveMismatch(shown, specified);
+        testing::AssertionResult same = SameImages(shown, reference);
+        if (!same) SaveMismatch(shown, reference);
         return same;
     }
-    // The view as its own paints left it, against the view painted as specified.
-    testing::AssertionResult ViewAsPaintedShowsSpecifiedPaint()
+    // The view as its own paints left it, against the view painted by the reference.
+    testing::AssertionResult ViewAsPaintedShowsReferencePaint()
     {
         ScreenImage painted = CaptureClient(ArtViewWindow());
-        testing::AssertionResult whole = ShowsSpecifiedPaint();
+        testing::AssertionResult whole = ShowsReferencePaint();
         if (!whole) return whole;
-        return SameImages(painted, specifiedView_);
+        return SameImages(painted, referenceView_);
     }
 
     ULONG_PTR gdiplus_ = 0;
     bool loaded_ = false;
-    ScreenImage specifiedView_;
+    ScreenImage referenceView_;
 };
 
 struct PictureSource {
@@ -412,10 +408,10 @@ TEST_F(KeptPaint, EveryPictureSourceWithAndWithoutTheDebugLabel)
         for (const PictureSource &source : EverySource()) {
             SCOPED_TRACE(testing::Message() << source.what << (debug ? ", debug on" : ", debug off"));
             Play({TrackAt(source.track())});
-            EXPECT_TRUE(ViewAsPaintedShowsSpecifiedPaint());
+            EXPECT_TRUE(ViewAsPaintedShowsReferencePaint());
             // A new size paints the same picture again, from the stream's bytes.
             Command(kCommandGrow);
-            EXPECT_TRUE(ShowsSpecifiedPaint());
+            EXPECT_TRUE(ShowsReferencePaint());
             Command(kCommandNormal);
             HostSetPlaylist({});
         }
@@ -443,7 +439,7 @@ TEST_F(KeptPaint, LayoutsBandHeightsAndPictureShapes)
         {"small layout, a tick after a seek",
          [&] {
              HostSeekSeconds(120);
-             SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+             HostTimerTick();
              PumpUntilIdle();
          }},
         {"small layout, the volume",
@@ -464,7 +460,7 @@ TEST_F(KeptPaint, LayoutsBandHeightsAndPictureShapes)
         {"a tick after a seek",
          [&] {
              HostSeekSeconds(30);
-             SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+             HostTimerTick();
              PumpUntilIdle();
          }},
         {"the host's font", [&] { font.Apply(); }},
@@ -472,7 +468,7 @@ TEST_F(KeptPaint, LayoutsBandHeightsAndPictureShapes)
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        EXPECT_TRUE(ShowsSpecifiedPaint());
+        EXPECT_TRUE(ShowsReferencePaint());
     }
 }
 
@@ -535,7 +531,7 @@ TEST_F(KeptPaint, BandMovesAndRebarResizes)
         SCOPED_TRACE(step.what);
         step.act();
         PumpUntilIdle();
-        EXPECT_TRUE(ShowsSpecifiedPaint());
+        EXPECT_TRUE(ShowsReferencePaint());
     }
 }
 
@@ -568,7 +564,7 @@ TEST_F(KeptPaint, ThemeColoursAndSettingsChanges)
         SCOPED_TRACE(step.what);
         step.act();
         PumpUntilIdle();
-        EXPECT_TRUE(ShowsSpecifiedPaint());
+        EXPECT_TRUE(ShowsReferencePaint());
     }
 }
 
@@ -609,14 +605,14 @@ TEST_F(KeptPaint, TrackChangesInQuickSuccession)
             ReferenceStop();
         else
             ReferenceNewTrack(HostChannel());
-        EXPECT_TRUE(ViewAsPaintedShowsSpecifiedPaint());
+        EXPECT_TRUE(ViewAsPaintedShowsReferencePaint());
     }
 }
 
 // The host's tick, through the DLL's paint, leaves on screen what the
-// specified tick's repaint draws, and asks the host what that repaint asks:
+// reference tick's repaint draws, and asks the host what that repaint asks:
 // nothing while no repaint would come.
-TEST_F(KeptPaint, TicksShowWhatTheSpecifiedRepaintShows)
+TEST_F(KeptPaint, TicksShowWhatTheReferenceRepaintShows)
 {
     for (int small = 0; small <= 1; ++small) {
         Load(small ? "[setting]\r\nminibar=1\r\n" : "");
@@ -659,16 +655,16 @@ TEST_F(KeptPaint, TicksShowWhatTheSpecifiedRepaintShows)
             if (HostPlayState() == kHostStopped) ReferenceStop();
             HostClearLog();
             if (step.exposedAtTick) InvalidateRect(BarWindowOfBand(), nullptr, FALSE);
-            SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+            HostTimerTick();
             PumpUntilIdle();
             HostLog tickAsked = HostGetLog();
             if (!step.shown) {
                 EXPECT_TRUE(SameQuestions(tickAsked, HostLog{})) << "asked with no repaint to come";
                 continue;
             }
-            HostLog specifiedAsked;
-            EXPECT_TRUE(ScreenShowsSpecifiedPaint(&specifiedAsked));
-            EXPECT_TRUE(SameQuestions(tickAsked, specifiedAsked));
+            HostLog referenceAsked;
+            EXPECT_TRUE(ScreenShowsReferencePaint(&referenceAsked));
+            EXPECT_TRUE(SameQuestions(tickAsked, referenceAsked));
         }
         Unload();
     }

@@ -7,7 +7,6 @@
 
 namespace {
 
-const UINT kBandMenuCommand = 60460;
 const COLORREF kWhite = RGB(255, 255, 255);
 
 typedef void(WINAPI *UseManualClockProc)(BOOL);
@@ -24,10 +23,6 @@ std::wstring FolderWithPicture(const wchar_t *name)
 LRESULT SeekBarPos()
 {
     return SendMessageW(BarTrackbar(0), TBM_GETPOS, 0, 0);
-}
-void Tick()
-{
-    SendMessageW(HostMainWindow(), WM_TIMER, 200, 0);
 }
 
 class Playback : public PluginCase {
@@ -62,7 +57,7 @@ TEST_F(Playback, SeekBarFollowsTheClockWithinTheStreamWindow)
     } steps[] = {{0, 0}, {100000, 500}, {50000, 750}, {49900, 999}, {100, 1000}, {60000, 1000}};
     for (const auto &step : steps) {
         advance_(step.advanceMs);
-        Tick();
+        HostTimerTick();
         EXPECT_EQ(SeekBarPos(), step.expected) << "after " << step.advanceMs << " ms more";
     }
 }
@@ -73,10 +68,10 @@ TEST_F(Playback, PositionErrorShowsZero)
     ASSERT_NE(failPositions, nullptr);
     PlayTracks({TrackAt(FolderWithPicture(L"position-error"), 200)});
     advance_(100000);
-    Tick();
+    HostTimerTick();
     ASSERT_EQ(SeekBarPos(), 500);
     failPositions(TRUE);
-    Tick();
+    HostTimerTick();
     EXPECT_EQ(SeekBarPos(), 0);
     failPositions(FALSE);
 }
@@ -89,7 +84,7 @@ TEST_F(Playback, TrackWithoutStreamRecordLeavesTheSeekBarButRepaints)
     SendMessageW(BarTrackbar(0), TBM_SETPOS, TRUE, 321);
     advance_(100000);
     PumpUntilIdle();
-    Tick();
+    HostTimerTick();
     PumpUntilIdle();
     EXPECT_EQ(SeekBarPos(), 321);
     ScreenImage shown = CaptureClient(BarWindowOfBand());
@@ -104,7 +99,7 @@ TEST_F(Playback, StopEmptiesTheViewSeekBarAndTexts)
         SCOPED_TRACE(state);
         PlayTracks({TrackAt(FolderWithPicture(state == 0 ? L"stop-0" : L"stop-2"), 200)});
         advance_(50000);
-        Tick();
+        HostTimerTick();
         ASSERT_NE(ArtCentre(), kWhite);
         ASSERT_EQ(SeekBarPos(), 250);
         if (state == 0)
@@ -213,16 +208,16 @@ TEST_F(Playback, TitleStormDuringAStreamMergesAndKeepsTheLastTitle)
 TEST_F(Playback, BandToggleHidesAndShowsTheBand)
 {
     HostClearLog();
-    SendMessageW(HostMainWindow(), WM_COMMAND, kBandMenuCommand, 0);
+    SendMessageW(HostMainWindow(), WM_COMMAND, kBandMenuItem, 0);
     PumpUntilIdle();
     EXPECT_TRUE(ReadBand(RBBIM_STYLE).fStyle & RBBS_HIDDEN);
     EXPECT_FALSE(BandShown());
-    EXPECT_FALSE(GetMenuState(HostMenu(), kBandMenuCommand, MF_BYCOMMAND) & MF_CHECKED);
-    SendMessageW(HostMainWindow(), WM_COMMAND, MAKEWPARAM(kBandMenuCommand, 1), 0);
+    EXPECT_FALSE(GetMenuState(HostMenu(), kBandMenuItem, MF_BYCOMMAND) & MF_CHECKED);
+    SendMessageW(HostMainWindow(), WM_COMMAND, MAKEWPARAM(kBandMenuItem, 1), 0);
     PumpUntilIdle();
     EXPECT_FALSE(ReadBand(RBBIM_STYLE).fStyle & RBBS_HIDDEN);
     EXPECT_TRUE(BandShown());
-    EXPECT_TRUE(GetMenuState(HostMenu(), kBandMenuCommand, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_TRUE(GetMenuState(HostMenu(), kBandMenuItem, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_EQ(HostGetLog().command60460Seen, 0);
 }
 
@@ -251,7 +246,7 @@ TEST_F(Playback, MouseOnTheArtReachesTheBar)
     PumpUntilIdle();
     ASSERT_EQ(BarSpyMessages.size(), 1u);
     EXPECT_EQ(BarSpyMessages[0].first, static_cast<UINT>(WM_COMMAND));
-    EXPECT_EQ(BarSpyMessages[0].second, 40309u);
+    EXPECT_EQ(BarSpyMessages[0].second, kCommandMiniBar);
     RECT frame = ChildRect(BarChild(WC_LISTVIEWW), bar);
     EXPECT_EQ(frame.right - frame.left, 96) << "the small layout shrinks the art";
     RECT hostAfter;

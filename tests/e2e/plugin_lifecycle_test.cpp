@@ -13,7 +13,6 @@ struct PluginInfoRecord {
     PluginProc proc;
 };
 
-const UINT kBandMenuCommand = 60460;
 const UINT kAnchorCommand = 40175;
 
 // The plug-in loaded by hand, without the host's band handling.
@@ -30,7 +29,7 @@ public:
     {
         if (started_) Send(1);
         FreeLibrary(module_);
-        while (DeleteMenu(HostMenu(), kBandMenuCommand, MF_BYCOMMAND)) {
+        while (DeleteMenu(HostMenu(), kBandMenuItem, MF_BYCOMMAND)) {
         }
     }
     INT_PTR Send(UINT event, INT_PTR value = 0, int *out = nullptr)
@@ -65,7 +64,7 @@ bool FindMenuItem(HMENU menu, UINT command, HMENU *owner, int *position)
 
 bool BandItemChecked()
 {
-    return GetMenuState(HostMenu(), kBandMenuCommand, MF_BYCOMMAND) & MF_CHECKED;
+    return GetMenuState(HostMenu(), kBandMenuItem, MF_BYCOMMAND) & MF_CHECKED;
 }
 
 class PluginStart : public PluginCase {};
@@ -132,7 +131,7 @@ TEST_F(PluginMenu, ItemStandsBeforeTheAnchorAndFollowsTheBand)
     ASSERT_TRUE(LoadPlugin());
     HMENU owner = nullptr;
     int position = -1;
-    ASSERT_TRUE(FindMenuItem(HostMenu(), kBandMenuCommand, &owner, &position));
+    ASSERT_TRUE(FindMenuItem(HostMenu(), kBandMenuItem, &owner, &position));
     EXPECT_EQ(GetMenuItemID(owner, position + 1), kAnchorCommand);
     wchar_t text[64];
     GetMenuStringW(owner, position, text, 64, MF_BYPOSITION);
@@ -189,7 +188,7 @@ TEST_F(PluginUnload, HostWindowsGetTheirProceduresBack)
     EXPECT_EQ(GetWindowLongPtrW(HostVolumeBar(), GWLP_WNDPROC), volumeProc);
     EXPECT_EQ(GetWindowLongPtrW(HostFontWindow(), GWLP_WNDPROC), fontProc);
     // The host's own messages keep working with the DLL gone.
-    SendMessageW(HostMainWindow(), WM_TIMER, 200, 0);
+    HostTimerTick();
     SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, 500);
     EXPECT_EQ(SendMessageW(HostVolumeBar(), TBM_GETPOS, 0, 0), 500);
 }
@@ -244,9 +243,9 @@ TEST_F(PluginUnload, ASubclassInstalledAfterTheBandsOutlivesTheUnload)
     HostClearLog();
     LRESULT hostFont = SendMessageW(HostFontWindow(), WM_GETFONT, 0, 0);
     HGDIOBJ otherFont = GetStockObject(DEFAULT_GUI_FONT);
-    SendMessageW(HostMainWindow(), WM_TIMER, 200, 0);
+    SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
     SendMessageW(HostMainWindow(), RegisterWindowMessageW(L"OrvuneNetRadioTitleChange"), 0, 0);
-    SendMessageW(HostMainWindow(), WM_COMMAND, kBandMenuCommand, 0);
+    SendMessageW(HostMainWindow(), WM_COMMAND, kBandMenuItem, 0);
     SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, 500);
     SendMessageW(HostFontWindow(), WM_SETFONT, WPARAM(otherFont), FALSE);
     PumpUntilIdle();

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <gdiplus.h>
 
 #include "art/art_paint.h"
 #include "art/art_stream.h"
@@ -14,15 +13,18 @@
 #include "bar/bar_layout.h"
 #include "bar/bar_paint.h"
 #include "bar/bar_state.h"
+#include "bar/setting_records.h"
 #include "bar/settings.h"
 #include "bar/trackbar.h"
+#include "common/gdiplus_session.h"
 #include "common/win32_scope.h"
 #include "link/bass_api.h"
 #include "link/host_query.h"
+#include "link/now_playing.h"
 #include "link/plugin_state.h"
 #include "resources/resource_ids.h"
 
-static ULONG_PTR GdiplusToken;
+static GdiplusSession GdiplusLibrary;
 static HWND ReferenceFrame;  // the art view's parent, the list-view frame
 static WNDPROC DllBarProc, DllArtViewProc;
 
@@ -37,19 +39,9 @@ static const LayoutToggle kLayoutToggles[] = {
     {ID_TOGGLE_MINIBAR, &BarSettings::minibar},
 };
 
-static void BindThemeAsTheBarDoes()
-{
-    HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
-    DrawThemeParentBackground =
-        uxtheme ? reinterpret_cast<DrawThemeParentBackgroundProc>(GetProcAddress(uxtheme, "DrawThemeParentBackground"))
-                : nullptr;
-    ThemeAvailable = DrawThemeParentBackground != nullptr;
-}
-
 void StartReference(const ReferenceWindows &windows)
 {
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&GdiplusToken, &input, nullptr);
+    GdiplusLibrary.Start();
     PluginModule = GetModuleHandleW(L"tb_varnu.dll");
     HostWindow = windows.host;
     BarWindow = windows.bar;
@@ -61,11 +53,9 @@ void StartReference(const ReferenceWindows &windows)
     HostSeekBar = windows.hostSeekBar;
     HostRebar = windows.hostRebar;
     SeekDragging = 0;
-    BindThemeAsTheBarDoes();
+    BindTheme();
     LoadBarSettings();
-    BarFont = Settings.name[0] ? CreateBarFont(Settings)
-                               : reinterpret_cast<HFONT>(SendMessageW(windows.hostFontWindow, WM_GETFONT, 0, 0));
-    BarFontOwned = Settings.name[0] != 0;
+    PickBarFont(Settings, windows.hostFontWindow);
     BindBass();
     BindStreamQuery(windows.host);
     CreateTextCarrier();
@@ -81,15 +71,14 @@ void EndReference()
     ReleaseArtStream();
     ReleaseBarFont();
     BarFont = nullptr;
-    Gdiplus::GdiplusShutdown(GdiplusToken);
+    GdiplusLibrary.End();
 }
 
 void ReferenceNewTrack(DWORD channel)
 {
-    AnnouncedChannel = channel;
-    ArtSearch search = {Settings.albumartapic, Settings.albumartarchive, Settings.albumartfile,
-                        Settings.albumartarchiveflag, Settings.albumartfileflag};
-    ResolveAlbumArt(HostWindow, search);
+    AnnounceChannel(channel);
+    QueryNowPlaying(HostWindow);
+    ResolveAlbumArt(NowPlaying(), ArtSearchOf(Settings));
 }
 
 void ReferenceStop()
@@ -114,10 +103,7 @@ static BarLayout ReferenceLayout()
 {
     RECT client;
     GetClientRect(BarWindow, &client);
-    BarLayoutSettings layoutSettings = {Settings.albumart,       Settings.minibar,         Settings.volume,
-                                        Settings.seek,           Settings.volumetextwidth, Settings.seektextwidth,
-                                        Settings.volumebarwidth, Settings.seekbarwidth};
-    return ComputeBarLayout(client.right, client.bottom, layoutSettings);
+    return ComputeBarLayout(client.right, client.bottom, LayoutSettingsOf(Settings));
 }
 
 static bool PlacedAt(HWND child, const BarRect &r)
@@ -152,7 +138,7 @@ static LRESULT PaintBarAfresh(HWND bar)
     return 0;
 }
 
-// The trackbars' background as specified: the rebar's background drawn afresh
+// The trackbars' background as the reference paints it: the rebar's background drawn afresh
 // into a bitmap of the bar's size, and the part under the trackbar copied out.
 static void PaintTrackbarBackgroundAfresh(HWND bar, HWND trackbar, HDC dc)
 {

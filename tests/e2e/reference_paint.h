@@ -1,4 +1,4 @@
-// The band painted as specified, with nothing kept from one paint to the next:
+// A reference paint of the band, with nothing kept from one paint to the next:
 // the plug-in's own paint routines, linked into this program, run on the DLL's
 // windows through procedures put in front of the DLL's own for a repaint.
 // The linked code works from state of its own, set here to what the DLL holds:
@@ -27,6 +27,6 @@ void ReferenceToggle(UINT command);
 // True when the reference's layout puts the bar's children where the DLL put them.
 bool ReferenceLayoutMatchesBand();
 // From InstallReferencePaint to RemoveReferencePaint the bar and the art view
-// paint through the specified routines, everything else still going to the DLL.
+// paint through the reference routines, everything else still going to the DLL.
 void InstallReferencePaint();
 void RemoveReferencePaint();

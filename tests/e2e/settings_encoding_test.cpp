@@ -20,14 +20,9 @@ std::wstring Utf16Text(const std::string &bytes)
     return std::wstring(reinterpret_cast<const wchar_t *>(bytes.data() + 2), (bytes.size() - 2) / 2);
 }
 
-UINT BandHeight()
-{
-    return ReadBand(RBBIM_CHILDSIZE).cyMinChild;
-}
-
 void VolumeOff()
 {
-    SendMessageW(BarWindowOfBand(), WM_COMMAND, 40307, 0);
+    SendMessageW(BarWindowOfBand(), WM_COMMAND, kCommandVolume, 0);
     PumpUntilIdle();
 }
 

@@ -69,10 +69,6 @@ LRESULT Position(HWND trackbar)
 {
     return SendMessageW(trackbar, TBM_GETPOS, 0, 0);
 }
-void Tick()
-{
-    SendMessageW(HostMainWindow(), WM_TIMER, 200, 0);
-}
 
 // The pointer stands at screen and the thread has taken every message it caused.
 void WaitForPointerAt(POINT screen)
@@ -320,7 +316,7 @@ TEST_F(Trackbar, TimerLeavesTheDraggedThumbAndTheTextFollowsIt)
 {
     Start("");
     PlayKnownTrack();
-    Tick();
+    HostTimerTick();
     std::vector<COLORREF> atStart = TimeText();
     RECT channel = TrackbarRect(seekBar_, TBM_GETCHANNELRECT);
     int width = channel.right - channel.left;
@@ -332,13 +328,13 @@ TEST_F(Trackbar, TimerLeavesTheDraggedThumbAndTheTextFollowsIt)
     std::vector<COLORREF> underThumb = TimeText();
     EXPECT_NE(underThumb, atStart) << "the drag repaints the time text";
     advance_(30000);
-    Tick();
+    HostTimerTick();
     EXPECT_EQ(Position(seekBar_), dragged) << "the tick leaves the thumb under the pointer";
     EXPECT_EQ(TimeText(), underThumb) << "and the text with it";
 
     // Once dropped, the clock stands where the thumb was, and the text reads as it did under the thumb.
     Release();
-    Tick();
+    HostTimerTick();
     EXPECT_EQ(Position(seekBar_), dragged);
     EXPECT_EQ(TimeText(), underThumb);
 }
@@ -357,7 +353,7 @@ TEST_F(Trackbar, RightReleaseCancelsASeekDrag)
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_TRUE(SeekCalls().empty());
     advance_(10000);
-    Tick();
+    HostTimerTick();
     EXPECT_EQ(Position(seekBar_), 50) << "the timer moves the thumb again";
     Release();
     EXPECT_TRUE(SeekCalls().empty()) << "the left release that follows seeks nothing";

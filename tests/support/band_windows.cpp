@@ -12,6 +12,11 @@ REBARBANDINFOW ReadBand(UINT mask)
     return band;
 }
 
+UINT BandHeight()
+{
+    return ReadBand(RBBIM_CHILDSIZE).cyMinChild;
+}
+
 HWND BarWindowOfBand()
 {
     return ReadBand(RBBIM_CHILD).hwndChild;

@@ -5,6 +5,8 @@
 #include <commctrl.h>
 
 REBARBANDINFOW ReadBand(UINT mask);
+// The band's height in the rebar: its child's minimum height.
+UINT BandHeight();
 HWND BarWindowOfBand();
 HWND BarChild(const wchar_t *className, int index = 0);
 HWND BarTrackbar(int exStyleProperty);  // 1: the volume bar, 0: the seek bar

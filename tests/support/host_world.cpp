@@ -4,17 +4,8 @@
 #include <shlwapi.h>
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/host_contract.h"
 #include "tests/support/pump.h"
-
-const UINT kBandMenuCommand = 60460;
-
-std::wstring ExeFolder()
-{
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    PathRemoveFileSpecW(path);
-    return path;
-}
 
 // The program's file name without its extension.
 static std::wstring ProgramName()
@@ -71,6 +62,11 @@ bool StartTestHost(int width, int height)
     return HostCreate(GetModuleHandleW(nullptr), options) && PumpUntilIdle();
 }
 
+void HostTimerTick()
+{
+    SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+}
+
 bool LoadPlugin()
 {
     bool loaded = HostLoadPlugin(PluginPath().c_str());
@@ -82,7 +78,7 @@ void UnloadPlugin()
 {
     HostUnloadPlugins(true);
     // A host restarting would come without the item; the next case starts the same way.
-    while (DeleteMenu(HostMenu(), kBandMenuCommand, MF_BYCOMMAND)) {
+    while (DeleteMenu(HostMenu(), kBandMenuItem, MF_BYCOMMAND)) {
     }
     PumpUntilIdle();
 }

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "host/host.h"
+#include "tests/support/program_folder.h"
 
-std::wstring ExeFolder();
 std::wstring PluginPath();  // Plugins\tb_varnu.dll beside the program
 // <program>-data\name beside the program, fresh and empty.
 std::wstring TempFolder(const wchar_t *name);
 
-// The host window at the screen's top left, its timer left to the caller (WM_TIMER 200 by hand).
+// The host window at the screen's top left, its timer left to the caller (HostTimerTick by hand).
 bool StartTestHost(int width, int height);
+// One tick of the host's playback timer, sent to the host window and the plug-in's hook on it.
+void HostTimerTick();
 // Loads the plug-in through the host (event 0, band, event 5) and lets it lay out.
 bool LoadPlugin();
 // Event 1 and FreeLibrary, as a host that unloads its plug-ins; the menu item goes too.

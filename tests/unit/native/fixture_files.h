@@ -24,6 +24,10 @@ inline Bytes Expected(const std::string &name)
     return Fixture("expected/" + name);
 }
 
-// The fixtures whose ID3v2 tag holds an "APIC" frame, each with expected/<file>.apic.bin.
-const char *const kId3v2ApicFixtures[] = {"ffmpeg_id3v23_apic.mp3", "ffmpeg_id3v24_apic.mp3",
-                                          "mutagen_two_apic_back_first.mp3", "apic_and_ape.mp3"};
+// The fixtures whose ID3v2 tag holds an "APIC" frame, at the file's start or in a WAV
+// or AIFF chunk, each with expected/<file>.apic.bin (the first picture) and
+// expected/<file>.front.bin (the first front cover, else the first picture).
+const char *const kId3v2ApicFixtures[] = {
+    "ffmpeg_id3v23_apic.mp3",        "ffmpeg_id3v24_apic.mp3", "mutagen_two_apic_back_first.mp3",
+    "eyed3_v24_back_then_front.mp3", "apic_and_ape.mp3",       "ffmpeg_id3_chunk.aiff",
+    "mutagen_id3_chunk.wav"};

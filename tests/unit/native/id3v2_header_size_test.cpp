@@ -45,25 +45,28 @@ TEST(Id3v2SizeByteWithTopBitSet, TagWithSyncsafeSizeStillReads)
     EXPECT_EQ(LocateId3v2Tag(ByteRange{block.get(), kTagOf26Bytes.size()}), kTagOf26Bytes.size());
     ID3v2Tag *tag = ParseID3v2Tag(block.get());
     ASSERT_NE(tag, nullptr);
-    EXPECT_EQ(tag->frameCount, 1);
+    ID3v2FrameCursor cursor = {};
+    ID3v2Frame frame;
+    EXPECT_TRUE(NextID3v2Frame(tag, &cursor, &frame));
+    EXPECT_FALSE(NextID3v2Frame(tag, &cursor, &frame));
     FreeID3v2Tag(tag);
 }
 
 // What the plug-in sees of a real writer's file: the tag block as long as the locator
-// says, read by the reader that trusts its header, gives the picture the writer stored.
+// says, read by the reader that trusts its header, gives the cover the writer stored.
 TEST(Id3v2SizeByteWithTopBitSet, WriterTagsServedByTheLocatorStillRead)
 {
     for (const char *name : kId3v2ApicFixtures) {
         SCOPED_TRACE(name);
         Bytes file = Fixture(name);
-        size_t length = LocateId3v2Tag(ByteRange{file.data(), file.size()});
-        ASSERT_GT(length, 0u);
-        Bytes served(file.begin(), file.begin() + length);
+        Id3v2Span span = LocateServedId3v2Tag(ByteRange{file.data(), file.size()});
+        ASSERT_GT(span.length, 0u);
+        Bytes served(file.begin() + span.offset, file.begin() + span.offset + span.length);
         std::unique_ptr<uint8_t[]> block = ExactBlock(served);
         ID3v2Tag *tag = ParseID3v2Tag(block.get());
-        ApicPicture *picture = DecodeApicFrame(FindID3v2Frame(tag, "APIC", 0));
+        ApicPicture *picture = FindFrontCoverApic(tag);
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(Bytes(picture->bytes, picture->bytes + picture->length), Expected(std::string(name) + ".apic.bin"));
+        EXPECT_EQ(Bytes(picture->bytes, picture->bytes + picture->length), Expected(std::string(name) + ".front.bin"));
         FreeApicPicture(picture);
         FreeID3v2Tag(tag);
     }

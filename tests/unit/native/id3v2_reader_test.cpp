@@ -1,10 +1,14 @@
 #include "art/tags/id3v2_reader.h"
 
+#include <zlib.h>
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
 #include "art/tags/tag_alloc.h"
+#include "art/tags/tag_alloc_failure.h"
+#include "common/picture_limit.h"
 #include "tests/unit/native/tag_test_bytes.h"
 
 namespace {
@@ -12,11 +16,6 @@ namespace {
 Bytes Text(const std::string &text)
 {
     return Bytes(text.begin(), text.end());
-}
-
-Bytes Syncsafe32(uint32_t n)
-{
-    return {uint8_t((n >> 21) & 0x7F), uint8_t((n >> 14) & 0x7F), uint8_t((n >> 7) & 0x7F), uint8_t(n & 0x7F)};
 }
 
 Bytes Tag(uint8_t major, uint8_t revision, uint8_t flags, const Bytes &body)
@@ -40,15 +39,34 @@ Bytes Frame24(const char *id, const Bytes &content, uint8_t formatFlags = 0)
     return FrameWithSizeBytes(id, Syncsafe32(uint32_t(content.size())), formatFlags, content);
 }
 
-// "APIC" content: encoding, MIME type, picture type 3 (front cover), description, picture.
-Bytes Apic(uint8_t encoding, const Bytes &description, const Bytes &picture)
+const uint8_t kFront = 3;
+const uint8_t kBack = 4;
+
+// "APIC" content: encoding, MIME type, picture type, description, picture.
+Bytes Apic(uint8_t encoding, const Bytes &description, const Bytes &picture, uint8_t type = kFront)
 {
-    return Cat({{encoding}, Text("image/png"), {0, 3}, description, picture});
+    return Cat({{encoding}, Text("image/png"), {0, type}, description, picture});
 }
 
-Bytes Latin1Apic(const Bytes &picture)
+Bytes Latin1Apic(const Bytes &picture, uint8_t type = kFront)
 {
-    return Apic(0, Cat({Text("cover"), {0}}), picture);
+    return Apic(0, Cat({Text("cover"), {0}}), picture, type);
+}
+
+Bytes Zlib(const Bytes &bytes)
+{
+    uLongf length = compressBound(uLong(bytes.size()));
+    Bytes compressed(length);
+    EXPECT_EQ(compress(compressed.data(), &length, bytes.data(), uLong(bytes.size())), Z_OK);
+    compressed.resize(length);
+    return compressed;
+}
+
+Bytes Repeated(const Bytes &part, size_t count)
+{
+    Bytes all;
+    for (size_t i = 0; i < count; ++i) all.insert(all.end(), part.begin(), part.end());
+    return all;
 }
 
 Bytes Insert00AfterFF(const Bytes &decoded)
@@ -71,7 +89,7 @@ struct ReadCase {
     const char *name;
     Bytes tag;
     int frameCount;                // kRefused when the tag is refused
-    std::optional<Bytes> picture;  // of the first "APIC" frame
+    std::optional<Bytes> picture;  // the front cover, else the first "APIC" picture
 };
 
 // Bytes 00 00 02 01 in a frame size field: 257 when syncsafe, 513 when plain.
@@ -91,12 +109,28 @@ Bytes PictureOfSized(size_t frameSize)
 
 const Bytes kUnsyncPicture = {0xFF, 0xD8, 0xFF, 0x00, 0xFF, 0xE0, 0x42};
 
+// A 2.4 frame size written as a plain number: bytes 00 00 01 80, 384 bytes, which
+// read as syncsafe would be 128.
+const uint32_t kPlainSize = 0x180;
+const Bytes kTitle24 = Frame24("TIT2", Cat({{0}, Text("Song")}));
+Bytes PlainSizedApicContent()
+{
+    Bytes picture(kPlainSize - Latin1Apic({}).size(), 0x5A);
+    return Latin1Apic(picture);
+}
+Bytes PictureOfPlainSized()
+{
+    return Bytes(kPlainSize - Latin1Apic({}).size(), 0x5A);
+}
+
 std::vector<ReadCase> ReadCases()
 {
     Bytes ext23 = Cat({Be32(6), {0, 0}, Be32(0)});
     Bytes ext24 = Cat({Syncsafe32(6), {1, 0}});
     Bytes threeWide = {0xFF, 0xFE, 'a', 0x00, 0x00, 0x01, 'b', 0x00, 0x00, 0x00};
     Bytes unsyncApic = Frame23("APIC", Latin1Apic(kUnsyncPicture));
+    Bytes compressed = Latin1Apic(kPicture);
+    Bytes plainSized = PlainSizedApicContent();
     return {
         {"v23 picture", Tag(3, 0, 0, Cat({kTitle, Frame23("APIC", Latin1Apic(kPicture)), kPadding})), 2, kPicture},
         {"v24 picture", Tag(4, 0, 0, Frame24("APIC", Latin1Apic(kPicture))), 1, kPicture},
@@ -125,12 +159,47 @@ std::vector<ReadCase> ReadCases()
         {"v24 unsynchronised frame with data length indicator",
          Tag(4, 0, 0, Frame24("APIC", Cat({Be32(99), Insert00AfterFF(Latin1Apic(kUnsyncPicture))}), 0x03)), 1,
          kUnsyncPicture},
-        {"v24 grouping, encryption and length indicator add 6 bytes",
-         Tag(4, 0, 0, Frame24("APIC", Cat({{7, 8}, Be32(99), Latin1Apic(kPicture)}), 0x45)), 1, kPicture},
+        {"v24 grouping and length indicator add 5 bytes",
+         Tag(4, 0, 0, Frame24("APIC", Cat({{7}, Be32(99), Latin1Apic(kPicture)}), 0x41)), 1, kPicture},
         {"v23 grouping adds 1 byte", Tag(3, 0, 0, Frame23("APIC", Cat({{7}, Latin1Apic(kPicture)}), 0x20)), 1,
          kPicture},
-        {"v23 compression and encryption add 5 bytes",
-         Tag(3, 0, 0, Frame23("APIC", Cat({Be32(99), {1}, Latin1Apic(kPicture)}), 0xC0)), 1, kPicture},
+        {"v23 compressed frame is inflated after its decompressed size",
+         Tag(3, 0, 0, Frame23("APIC", Cat({Be32(uint32_t(compressed.size())), Zlib(compressed)}), 0x80)), 1, kPicture},
+        {"v23 compressed and grouped frame",
+         Tag(3, 0, 0, Frame23("APIC", Cat({Be32(uint32_t(compressed.size())), {7}, Zlib(compressed)}), 0xA0)), 1,
+         kPicture},
+        {"v24 compressed frame is inflated after its data length indicator",
+         Tag(4, 0, 0, Frame24("APIC", Cat({Syncsafe32(uint32_t(compressed.size())), Zlib(compressed)}), 0x09)), 1,
+         kPicture},
+        {"v24 compressed and unsynchronised frame is decoded, then inflated",
+         Tag(4, 0, 0,
+             Frame24("APIC", Cat({Syncsafe32(uint32_t(compressed.size())), Insert00AfterFF(Zlib(compressed))}), 0x0B)),
+         1, kPicture},
+        {"v24 compressed frame without a data length indicator is passed over",
+         Tag(4, 0, 0,
+             Cat({Frame24("APIC", Zlib(compressed), 0x08), Frame24("APIC", Latin1Apic(kOtherPicture, kBack))})),
+         2, kOtherPicture},
+        {"compressed frame declaring less than it inflates to is passed over",
+         Tag(3, 0, 0, Frame23("APIC", Cat({Be32(uint32_t(compressed.size() - 1)), Zlib(compressed)}), 0x80)), 1,
+         std::nullopt},
+        {"compressed frame declaring more than deflate can give is passed over",
+         Tag(3, 0, 0, Frame23("APIC", Cat({Be32(kMaxPictureBytes), Zlib(compressed)}), 0x80)), 1, std::nullopt},
+        {"damaged compressed frame is passed over",
+         Tag(3, 0, 0, Frame23("APIC", Cat({Be32(uint32_t(compressed.size())), Latin1Apic(kPicture)}), 0x80)), 1,
+         std::nullopt},
+        {"v23 encrypted frame is passed over",
+         Tag(3, 0, 0,
+             Cat({Frame23("APIC", Cat({{1}, Latin1Apic(kPicture)}), 0x40),
+                  Frame23("APIC", Latin1Apic(kOtherPicture))})),
+         2, kOtherPicture},
+        {"v24 encrypted frame is passed over",
+         Tag(4, 0, 0,
+             Cat({Frame24("APIC", Cat({{1}, Latin1Apic(kPicture)}), 0x04),
+                  Frame24("APIC", Latin1Apic(kOtherPicture))})),
+         2, kOtherPicture},
+        {"v24 frame size that is not syncsafe is plain, and the frames after it are read",
+         Tag(4, 0, 0, Cat({FrameWithSizeBytes("APIC", Be32(kPlainSize), 0, plainSized), kTitle24, kPadding})), 2,
+         PictureOfPlainSized()},
         {"lower-case frame id ends the scan",
          Tag(3, 0, 0, Cat({kTitle, Frame23("tIT2", {0}), Frame23("APIC", Latin1Apic(kPicture))})), 1, std::nullopt},
         {"frame id beginning with a digit is read",
@@ -145,16 +214,33 @@ std::vector<ReadCase> ReadCases()
         {"encoding 3 description ends at one NUL", Tag(4, 0, 0, Frame24("APIC", Apic(3, {0xC3, 0xA9, 0}, kPicture))), 1,
          kPicture},
         {"unknown encoding has no description", Tag(3, 0, 0, Frame23("APIC", Apic(9, {}, kPicture))), 1, kPicture},
-        {"description ending at the content's end gives an empty picture",
-         Tag(3, 0, 0, Frame23("APIC", Apic(0, Text("front"), {0}))), 1, Bytes{}},
+        {"empty picture is no picture", Tag(3, 0, 0, Frame23("APIC", Apic(0, Text("front"), {0}))), 1, std::nullopt},
         {"description without its end gives nothing", Tag(3, 0, 0, Frame23("APIC", Apic(1, {0xFF, 0xFE, 'a'}, {}))), 1,
          std::nullopt},
         {"MIME type without its end gives nothing", Tag(3, 0, 0, Frame23("APIC", Cat({{0}, Text("image/png")}))), 1,
          std::nullopt},
         {"empty APIC frame gives nothing", Tag(3, 0, 0, Frame23("APIC", {})), 1, std::nullopt},
-        {"first of two APIC frames",
+        {"first of two front covers",
          Tag(3, 0, 0, Cat({Frame23("APIC", Latin1Apic(kOtherPicture)), Frame23("APIC", Latin1Apic(kPicture))})), 2,
          kOtherPicture},
+        {"front cover after a back cover",
+         Tag(3, 0, 0,
+             Cat({Frame23("APIC", Latin1Apic(kOtherPicture, kBack)), kTitle, Frame23("APIC", Latin1Apic(kPicture))})),
+         3, kPicture},
+        {"first picture when none is the front cover",
+         Tag(4, 0, 0,
+             Cat({Frame24("APIC", Latin1Apic(kOtherPicture, kBack)), Frame24("APIC", Latin1Apic(kPicture, 0))})),
+         2, kOtherPicture},
+        {"front cover that gives no picture is passed over",
+         Tag(3, 0, 0,
+             Cat({Frame23("APIC", Cat({{0}, Text("image/png")})), Frame23("APIC", Latin1Apic(kPicture, kBack))})),
+         2, kPicture},
+        {"frames up to the frame cap are read",
+         Tag(3, 0, 0, Cat({Repeated(kTitle, kMaxId3v2Frames - 1), Frame23("APIC", Latin1Apic(kPicture))})),
+         int(kMaxId3v2Frames), kPicture},
+        {"frames past the frame cap are not read",
+         Tag(3, 0, 0, Cat({Repeated(kTitle, kMaxId3v2Frames), Frame23("APIC", Latin1Apic(kPicture))})),
+         int(kMaxId3v2Frames), std::nullopt},
         {"frame id compared case included", Tag(3, 0, 0, Frame23("APIc", Latin1Apic(kPicture))), 1, std::nullopt},
         {"v22 refused", Tag(2, 0, 0, Frame23("PIC", Latin1Apic(kPicture))), kRefused, std::nullopt},
         {"v2.2.255 refused", Tag(2, 0xFF, 0, Frame23("APIC", Latin1Apic(kPicture))), kRefused, std::nullopt},
@@ -171,21 +257,36 @@ std::vector<ReadCase> ReadCases()
     };
 }
 
+int FrameCount(const ID3v2Tag *tag)
+{
+    if (!tag) return kRefused;
+    ID3v2FrameCursor cursor = {};
+    ID3v2Frame frame;
+    int count = 0;
+    while (NextID3v2Frame(tag, &cursor, &frame)) ++count;
+    return count;
+}
+
+Bytes PictureBytes(const ApicPicture *picture)
+{
+    return Bytes(picture->bytes, picture->bytes + picture->length);
+}
+
 class ReadTagTest : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadTagTest, GivesFramesAndFirstPicture)
+TEST_P(ReadTagTest, GivesFramesAndFrontCover)
 {
     const ReadCase &c = GetParam();
     ID3v2Tag *tag = ParseID3v2TagWithin(c.tag.data(), c.tag.size());
-    ASSERT_EQ(tag ? tag->frameCount : kRefused, c.frameCount);
-    ApicPicture *picture = DecodeApicFrame(FindID3v2Frame(tag, "APIC", 0));
+    ASSERT_EQ(FrameCount(tag), c.frameCount);
+    ApicPicture *picture = FindFrontCoverApic(tag);
     ASSERT_EQ(picture != nullptr, c.picture.has_value());
-    if (picture) EXPECT_EQ(Bytes(picture->bytes, picture->bytes + picture->length), *c.picture);
+    if (picture) EXPECT_EQ(PictureBytes(picture), *c.picture);
     FreeApicPicture(picture);
     FreeID3v2Tag(tag);
 
     ID3v2Tag *unbounded = ParseID3v2Tag(c.tag.data());
-    EXPECT_EQ(unbounded ? unbounded->frameCount : kRefused, c.frameCount);
+    EXPECT_EQ(FrameCount(unbounded), c.frameCount);
     FreeID3v2Tag(unbounded);
 }
 
@@ -199,34 +300,122 @@ TEST(Id3v2Within, RefusesTagLongerThanTheBytes)
     Bytes followed = Cat({tag, {0xFF, 0xFB, 0x90, 0x64}});
     ID3v2Tag *whole = ParseID3v2TagWithin(followed.data(), followed.size());
     ASSERT_NE(whole, nullptr);
-    EXPECT_EQ(whole->size, tag.size() - 10);
+    EXPECT_EQ(whole->region.size, tag.size() - 10);
     FreeID3v2Tag(whole);
 }
 
-TEST(Id3v2Tag, OwnsItsCopyOfTheSource)
+TEST(Id3v2Tag, ReadsInPlaceAndCopiesOnlyWhatItDecodes)
 {
-    Bytes source = Tag(3, 0, 0, Frame23("APIC", Latin1Apic(kPicture)));
-    ID3v2Tag *tag = ParseID3v2TagWithin(source.data(), source.size());
+    Bytes plain = Tag(3, 0, 0, Frame23("APIC", Latin1Apic(kPicture)));
+    ID3v2Tag *tag = ParseID3v2TagWithin(plain.data(), plain.size());
     ASSERT_NE(tag, nullptr);
-    source.assign(source.size(), 0);
-    ApicPicture *picture = DecodeApicFrame(FindID3v2Frame(tag, "APIC", 0));
-    FreeID3v2Tag(tag);
+    EXPECT_EQ(tag->decodedBody, nullptr);
+    ApicPicture *picture = FindFrontCoverApic(tag);
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(Bytes(picture->bytes, picture->bytes + picture->length), kPicture);
+    EXPECT_EQ(picture->owned, nullptr);
+    EXPECT_GE(picture->bytes, plain.data());
+    EXPECT_LE(picture->bytes + picture->length, plain.data() + plain.size());
+    FreeApicPicture(picture);
+    FreeID3v2Tag(tag);
+
+    Bytes unsynchronised = Tag(4, 0, 0, Frame24("APIC", Insert00AfterFF(Latin1Apic(kUnsyncPicture)), 0x02));
+    tag = ParseID3v2TagWithin(unsynchronised.data(), unsynchronised.size());
+    picture = FindFrontCoverApic(tag);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->bytes, picture->owned) << "the decoded picture starts its own block";
+    EXPECT_EQ(PictureBytes(picture), kUnsyncPicture);
+    FreeApicPicture(picture);
+    FreeID3v2Tag(tag);
+
+    Bytes wholeTag = Tag(3, 0, 0x80, Insert00AfterFF(Cat({kTitle, Frame23("APIC", Latin1Apic(kUnsyncPicture))})));
+    tag = ParseID3v2TagWithin(wholeTag.data(), wholeTag.size());
+    ASSERT_NE(tag, nullptr);
+    uint8_t *body = tag->decodedBody;
+    picture = FindFrontCoverApic(tag);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->owned, body) << "the picture takes the decoded body over";
+    EXPECT_EQ(picture->bytes, body);
+    EXPECT_EQ(tag->decodedBody, nullptr);
+    EXPECT_EQ(FrameCount(tag), 0);
+    EXPECT_EQ(PictureBytes(picture), kUnsyncPicture);
+    FreeID3v2Tag(tag);
+    EXPECT_EQ(PictureBytes(picture), kUnsyncPicture) << "and outlives the tag";
     FreeApicPicture(picture);
 }
 
-TEST(Id3v2Find, StartsAtTheGivenIndex)
+TEST(Id3v2Picture, AtTheCapIsTakenAndOverItPassedOver)
+{
+    Bytes atCap = Tag(4, 0, 0, Frame24("APIC", Latin1Apic(Bytes(kMaxPictureBytes, 0x11))));
+    ID3v2Tag *tag = ParseID3v2TagWithin(atCap.data(), atCap.size());
+    ApicPicture *picture = FindFrontCoverApic(tag);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->length, kMaxPictureBytes);
+    FreeApicPicture(picture);
+    FreeID3v2Tag(tag);
+
+    for (uint8_t formatFlags : {uint8_t(0), uint8_t(0x02)}) {
+        SCOPED_TRACE(int(formatFlags));
+        Bytes overCap = Tag(4, 0, 0, Frame24("APIC", Latin1Apic(Bytes(kMaxPictureBytes + 1, 0x11)), formatFlags));
+        tag = ParseID3v2TagWithin(overCap.data(), overCap.size());
+        EXPECT_EQ(FindFrontCoverApic(tag), nullptr);
+        FreeID3v2Tag(tag);
+    }
+}
+
+// Every allocation the reader makes for a whole-tag unsynchronised body and a
+// compressed, unsynchronised frame fails in turn: the result is no picture or the
+// right one, never a fault or a leak.
+TEST(Id3v2NoMemory, EachFailedAllocationGivesNoPictureOrTheRightOne)
+{
+    Bytes picture = Latin1Apic(kUnsyncPicture);
+    Bytes compressed = Cat({Syncsafe32(uint32_t(picture.size())), Insert00AfterFF(Zlib(picture))});
+    const Bytes tags[] = {
+        Tag(3, 0, 0x80, Insert00AfterFF(Cat({kTitle, Frame23("APIC", picture)}))),
+        Tag(4, 0, 0, Frame24("APIC", compressed, 0x0B)),
+    };
+    for (const Bytes &source : tags) {
+        bool failedSome = false;
+        for (int64_t fail = 0;; ++fail) {
+            SCOPED_TRACE(fail);
+            FailTagAllocAfter(fail);
+            uint64_t before = TagAllocCount();
+            ID3v2Tag *tag = ParseID3v2TagWithin(source.data(), source.size());
+            ApicPicture *found = FindFrontCoverApic(tag);
+            bool allSucceeded = int64_t(TagAllocCount() - before) <= fail;
+            FailTagAllocAfter(kTagAllocNeverFails);
+            bool gotPicture = found != nullptr;
+            if (found) EXPECT_EQ(PictureBytes(found), kUnsyncPicture);
+            FreeApicPicture(found);
+            FreeID3v2Tag(tag);
+            if (allSucceeded) {
+                EXPECT_TRUE(gotPicture);
+                break;
+            }
+            failedSome |= !gotPicture;
+        }
+        EXPECT_TRUE(failedSome);
+    }
+}
+
+TEST(Id3v2Find, GoesOnFromTheCursor)
 {
     Bytes source =
         Tag(3, 0, 0, Cat({Frame23("APIC", Latin1Apic(kOtherPicture)), kTitle, Frame23("APIC", Latin1Apic(kPicture))}));
     ID3v2Tag *tag = ParseID3v2TagWithin(source.data(), source.size());
     ASSERT_NE(tag, nullptr);
-    EXPECT_EQ(FindID3v2Frame(tag, "APIC", 0), tag->frames[0]);
-    EXPECT_EQ(FindID3v2Frame(tag, "APIC", 1), tag->frames[2]);
-    EXPECT_EQ(FindID3v2Frame(tag, "APIC", 3), nullptr);
-    EXPECT_EQ(FindID3v2Frame(tag, "TIT2", 0), tag->frames[1]);
-    EXPECT_EQ(DecodeApicFrame(tag->frames[1]), nullptr);
+    ID3v2FrameCursor cursor = {};
+    ID3v2Frame frame;
+    ASSERT_TRUE(FindID3v2Frame(tag, "APIC", &cursor, &frame));
+    EXPECT_EQ(frame.content, tag->region.data + 10);
+    ASSERT_TRUE(FindID3v2Frame(tag, "APIC", &cursor, &frame));
+    ApicPicture *second = DecodeApicFrame(&frame);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(PictureBytes(second), kPicture);
+    FreeApicPicture(second);
+    EXPECT_FALSE(FindID3v2Frame(tag, "APIC", &cursor, &frame));
+    ID3v2FrameCursor fromStart = {};
+    ASSERT_TRUE(FindID3v2Frame(tag, "TIT2", &fromStart, &frame));
+    EXPECT_EQ(DecodeApicFrame(&frame), nullptr);
     FreeID3v2Tag(tag);
 }
 
@@ -236,11 +425,13 @@ TEST(Id3v2Frame, KeepsSizeAndFlags)
     source[10 + 8] = 0x60;
     ID3v2Tag *tag = ParseID3v2TagWithin(source.data(), source.size());
     ASSERT_NE(tag, nullptr);
-    ASSERT_EQ(tag->frameCount, 1);
-    const ID3v2Frame *frame = tag->frames[0];
-    EXPECT_EQ(frame->size, 3u);
-    EXPECT_EQ(frame->flags, 0x6040);
-    EXPECT_EQ(Bytes(frame->content, frame->content + frame->contentLength), Bytes({'a', 0}));
+    ID3v2FrameCursor cursor = {};
+    ID3v2Frame frame;
+    ASSERT_TRUE(NextID3v2Frame(tag, &cursor, &frame));
+    EXPECT_FALSE(NextID3v2Frame(tag, &cursor, &frame));
+    EXPECT_EQ(frame.size, 3u);
+    EXPECT_EQ(frame.flags, 0x6040);
+    EXPECT_EQ(Bytes(frame.content, frame.content + frame.contentLength), Bytes({'a', 0}));
     FreeID3v2Tag(tag);
 }
 
@@ -248,7 +439,10 @@ TEST(Id3v2Release, AcceptsNone)
 {
     FreeID3v2Tag(nullptr);
     FreeApicPicture(nullptr);
-    EXPECT_EQ(FindID3v2Frame(nullptr, "APIC", 0), nullptr);
+    ID3v2FrameCursor cursor = {};
+    ID3v2Frame frame;
+    EXPECT_FALSE(FindID3v2Frame(nullptr, "APIC", &cursor, &frame));
+    EXPECT_EQ(FindFrontCoverApic(nullptr), nullptr);
     EXPECT_EQ(DecodeApicFrame(nullptr), nullptr);
 }
 

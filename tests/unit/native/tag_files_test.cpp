@@ -4,35 +4,46 @@
 
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
+#include "host/bass/tag_locator.h"
 #include "tests/unit/native/fixture_files.h"
 
 namespace {
 
-// The first "APIC" picture of the ID3v2 tag at the start of file; empty when none.
-Bytes FirstApic(const Bytes &file)
+// The "APIC" front cover, else the first picture, of the ID3v2 tag that the stand-in
+// library serves from file; empty when none.
+Bytes FrontCoverApic(const Bytes &file)
 {
-    ID3v2Tag *tag = ParseID3v2TagWithin(file.data(), file.size());
-    ApicPicture *picture = DecodeApicFrame(FindID3v2Frame(tag, "APIC", 0));
+    Id3v2Span span = LocateServedId3v2Tag(ByteRange{file.data(), file.size()});
+    ID3v2Tag *tag = ParseID3v2TagWithin(file.data() + span.offset, span.length);
+    ApicPicture *picture = FindFrontCoverApic(tag);
     Bytes bytes = picture ? Bytes(picture->bytes, picture->bytes + picture->length) : Bytes();
     FreeApicPicture(picture);
     FreeID3v2Tag(tag);
     return bytes;
 }
 
-TEST(WrittenByTagWriters, FirstApicIsWhatTheWriterStored)
+TEST(WrittenByTagWriters, ApicFrontCoverIsWhatTheWriterStored)
 {
     for (const char *name : kId3v2ApicFixtures) {
         SCOPED_TRACE(name);
-        Bytes expected = Expected(std::string(name) + ".apic.bin");
+        Bytes expected = Expected(std::string(name) + ".front.bin");
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(FirstApic(Fixture(name)), expected);
+        EXPECT_EQ(FrontCoverApic(Fixture(name)), expected);
+    }
+}
+
+TEST(WrittenByTagWriters, BackCoverFirstGivesTheFrontCover)
+{
+    for (const char *name : {"mutagen_two_apic_back_first.mp3", "eyed3_v24_back_then_front.mp3"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(Expected(std::string(name) + ".apic.bin"), Expected(std::string(name) + ".front.bin"));
     }
 }
 
 TEST(WrittenByTagWriters, FileWithoutId3v2HasNoApic)
 {
-    EXPECT_TRUE(FirstApic(Fixture("mutagen_ape_cover.mp3")).empty());
-    EXPECT_TRUE(FirstApic(Fixture("metaflac_one_picture.flac")).empty());
+    EXPECT_TRUE(FrontCoverApic(Fixture("mutagen_ape_cover.mp3")).empty());
+    EXPECT_TRUE(FrontCoverApic(Fixture("metaflac_one_picture.flac")).empty());
 }
 
 TEST(WrittenByTagWriters, FirstCovrIsWhatTheWriterStored)

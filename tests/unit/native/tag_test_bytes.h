@@ -4,23 +4,9 @@
 #include <cctype>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
-typedef std::vector<uint8_t> Bytes;
-
-inline Bytes Cat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes &part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-inline Bytes Be32(uint32_t n)
-{
-    return {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
-}
+#include "tests/support/tag_bytes.h"
 
 // A test name made from a case's readable name.
 template <typename Case>

@@ -10,6 +10,7 @@
 
 #include "host/bass/standin.h"
 #include "link/bass_api.h"
+#include "tests/support/program_folder.h"
 #include "tests/unit/win32/fixture_files.h"
 
 namespace {
@@ -36,14 +37,6 @@ template <typename Entry>
 void Bind(const char *name, Entry *entry)
 {
     *entry = reinterpret_cast<Entry>(GetProcAddress(standInModule, name));
-}
-
-std::wstring ExeFolder()
-{
-    wchar_t path[MAX_PATH];
-    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring exe(path, length);
-    return exe.substr(0, exe.find_last_of(L"\\/") + 1);
 }
 
 std::wstring ExePath()
@@ -82,7 +75,7 @@ class BassStandIn : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        standInModule = LoadLibraryW((ExeFolder() + L"bass.dll").c_str());
+        standInModule = LoadLibraryW((ExeFolder() + L"\\bass.dll").c_str());
         if (!standInModule) return;
         Bind("BASS_ErrorGetCode", &api.bass.ErrorGetCode);
         Bind("BASS_MusicLoad", &api.bass.MusicLoad);
@@ -140,6 +133,8 @@ const TagCase kTagCases[] = {
     {"mutagen_ape_cover.mp3", false, 0, 0, 2},          {"metaflac_one_picture.flac", false, 1, 3, 0},
     {"metaflac_back_then_front.flac", false, 2, 4, 0},  {"ffmpeg_covr.m4a", false, 0, 0, 0},
     {"atomicparsley_covr.m4a", false, 0, 0, 0},         {"mutagen_two_covr.m4a", false, 0, 0, 0},
+    {"eyed3_v24_back_then_front.mp3", true, 0, 0, 0},   {"ffmpeg_id3_chunk.aiff", true, 0, 0, 0},
+    {"mutagen_id3_chunk.wav", true, 0, 0, 0},
 };
 
 void PrintTo(const TagCase &c, std::ostream *out)
@@ -335,7 +330,7 @@ TEST_F(BassStandIn, EveryEntryFailsForChannelZeroUnknownAndFreedHandles)
 
 TEST_F(BassStandIn, MissingFilesOpenNoStream)
 {
-    std::wstring missing = ExeFolder() + L"no_such_track.mp3";
+    std::wstring missing = ExeFolder() + L"\\no_such_track.mp3";
     EXPECT_EQ(api.bass.StreamCreateFile(FALSE, missing.c_str(), 0, 0, kBassUnicode), 0u);
     EXPECT_NE(api.bass.ErrorGetCode(), 0);
     EXPECT_EQ(api.bass.StreamCreateFile(FALSE, "no_such_track.mp3", 0, 0, 0), 0u);

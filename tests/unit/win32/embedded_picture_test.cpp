@@ -49,18 +49,22 @@ std::vector<uint8_t> ArtStreamBytes()
     return bytes;
 }
 
-TEST_F(EmbeddedPicture, RealWritersFirstPictureOfTheWinningKind)
+// Of several pictures of the winning kind the front cover is taken (expected/*.front.bin).
+TEST_F(EmbeddedPicture, RealWritersFrontCoverOfTheWinningKind)
 {
     struct {
         const char *file;
         PictureKind kind;
         const char *expected;
     } cases[] = {
-        {"ffmpeg_id3v23_apic.mp3", kPictureApic, "apic"},
-        {"ffmpeg_id3v24_apic.mp3", kPictureApic, "apic"},
-        {"mutagen_two_apic_back_first.mp3", kPictureApic, "apic"},
-        {"metaflac_one_picture.flac", kPictureFlac, "flac"},
-        {"metaflac_back_then_front.flac", kPictureFlac, "flac"},
+        {"ffmpeg_id3v23_apic.mp3", kPictureApic, "front"},
+        {"ffmpeg_id3v24_apic.mp3", kPictureApic, "front"},
+        {"mutagen_two_apic_back_first.mp3", kPictureApic, "front"},
+        {"eyed3_v24_back_then_front.mp3", kPictureApic, "front"},
+        {"ffmpeg_id3_chunk.aiff", kPictureApic, "front"},
+        {"mutagen_id3_chunk.wav", kPictureApic, "front"},
+        {"metaflac_one_picture.flac", kPictureFlac, "front"},
+        {"metaflac_back_then_front.flac", kPictureFlac, "front"},
         {"mutagen_ape_cover.mp3", kPictureApe, "ape"},
         {"apic_and_ape.mp3", kPictureApic, "apic"},
         {"ffmpeg_covr.m4a", kPictureMp4, "covr"},
@@ -158,7 +162,7 @@ TEST_F(EmbeddedPicture, ApeCoverItemRules)
          true,
          picture},
         {"only a back cover", {{"Cover Art (back)", "b.jpg" + std::string(1, '\0') + "back"}}, false, ""},
-        {"name and its NUL only", {{"Cover Art (front)", "f.jpg" + std::string(1, '\0')}}, true, ""},
+        {"name and its NUL only is no picture", {{"Cover Art (front)", "f.jpg" + std::string(1, '\0')}}, false, ""},
         {"no NUL within the value", {{"Cover Art (front)", "f.jpg-without-end"}}, false, ""},
     };
     TempFolder temp;

@@ -1,4 +1,5 @@
-// The host timer's hook on its own, with a channel position the test sets.
+// The seek thumb following playback at the host's tick, with a channel position
+// the test sets, and the host timer's hook that tells the bar of the tick.
 #include "plugin/host_main_hook.h"
 
 #include <windows.h>
@@ -6,20 +7,23 @@
 
 #include <gtest/gtest.h>
 
-#include "art/resolver.h"
 #include "bar/bar_state.h"
+#include "bar/trackbar.h"
 #include "common/host_subclass.h"
 #include "interface/host_interface.h"
 #include "link/bass_api.h"
+#include "tests/support/host_contract.h"
 
 namespace {
 
 QWORD ChannelPosition;
 DWORD AskedChannel;
+int PositionQueries;
 
 QWORD WINAPI FakeGetPosition(DWORD channel, DWORD)
 {
     AskedChannel = channel;
+    ++PositionQueries;
     return ChannelPosition;
 }
 
@@ -34,8 +38,9 @@ protected:
         SendMessageW(SeekBar, TBM_SETRANGEMAX, FALSE, 1000);
         BassApi = BassApiTable{};
         BassApi.ChannelGetPosition = FakeGetPosition;
-        CurrentTrack.channel = 42;
-        CurrentTrack.streamWindow = StreamWindow{1000, 3000};
+        PositionQueries = 0;
+        track_.channel = 42;
+        track_.streamWindow = StreamWindow{1000, 3000};
         BarWindow = host_;  // the tick invalidates the bar
         InstallHostMainHook(host_);
     }
@@ -48,28 +53,28 @@ protected:
         BarWindow = nullptr;
         SeekDragging = 0;
         BassApi = BassApiTable{};
-        CurrentTrack = TrackState{};
     }
-    LRESULT Tick() { return SendMessageW(host_, WM_TIMER, kHostTimerId, 0); }
+    void Follow() { FollowPlayback(track_); }
     LRESULT Position() { return SendMessageW(SeekBar, TBM_GETPOS, 0, 0); }
     HWND host_ = nullptr;
+    TrackState track_ = {};
 };
 
 TEST_F(TimerHook, MovesTheSeekBarUnlessTheUserDragsIt)
 {
     ChannelPosition = 2500;
-    Tick();
+    Follow();
     EXPECT_EQ(Position(), 500);
     EXPECT_EQ(AskedChannel, 42u);
 
     SeekDragging = 1;
     SendMessageW(SeekBar, TBM_SETPOS, TRUE, 900);
     ChannelPosition = 1000;
-    Tick();
+    Follow();
     EXPECT_EQ(Position(), 900) << "the dragged thumb stays under the pointer";
 
     SeekDragging = 0;
-    Tick();
+    Follow();
     EXPECT_EQ(Position(), 0);
 }
 
@@ -77,15 +82,16 @@ TEST_F(TimerHook, WithoutBassTheSeekBarStays)
 {
     BassApi.ChannelGetPosition = nullptr;
     SendMessageW(SeekBar, TBM_SETPOS, TRUE, 300);
-    Tick();
+    Follow();
     EXPECT_EQ(Position(), 300);
 }
 
-TEST_F(TimerHook, OtherTimersPassUntouched)
+TEST_F(TimerHook, OnlyTheHostTimerAsksForThePosition)
 {
-    ChannelPosition = 2500;
-    SendMessageW(host_, WM_TIMER, kHostTimerId + 1, 0);
-    EXPECT_EQ(Position(), 0);
+    SendMessageW(host_, WM_TIMER, kHostTimer + 1, 0);
+    EXPECT_EQ(PositionQueries, 0);
+    SendMessageW(host_, WM_TIMER, kHostTimer, 0);
+    EXPECT_EQ(PositionQueries, 1);
 }
 
 }  // namespace

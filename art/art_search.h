@@ -1,0 +1,8 @@
+// Which picture sources the album-art search tries, and the picture names it
+// tries for the archive and the folder (kPictureNames masks).
+#pragma once
+
+struct ArtSearch {
+    int embedded, archive, folder;
+    int archiveNames, folderNames;
+};

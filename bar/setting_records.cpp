@@ -1,0 +1,13 @@
+#include "bar/setting_records.h"
+
+BarLayoutSettings LayoutSettingsOf(const BarSettings &settings)
+{
+    return {settings.albumart,        settings.minibar,       settings.volume,         settings.seek,
+            settings.volumetextwidth, settings.seektextwidth, settings.volumebarwidth, settings.seekbarwidth};
+}
+
+ArtSearch ArtSearchOf(const BarSettings &settings)
+{
+    return {settings.albumartapic, settings.albumartarchive, settings.albumartfile, settings.albumartarchiveflag,
+            settings.albumartfileflag};
+}
