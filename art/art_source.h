@@ -1,5 +1,5 @@
 // Where the picture in ArtStream came from: the source in the low byte, and for
-// an embedded picture its kind (1 ID3v2, 2 FLAC, 3 MP4, 4 APE) in the second byte.
+// an embedded picture its kind (1 ID3v2, 2 FLAC, 3 MP4, 4 APE, 5 Ogg) in the second byte.
 #pragma once
 #include <stdint.h>
 

@@ -95,9 +95,25 @@ static LRESULT OnMouseWheel(HWND trackbar, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// The trackbar redraws only the thumb's old and new rectangles on a move (and only the thumb on
+// enabling), each against the channel and background of that moment; drawn whole instead, the
+// thumb never shows a strip of an earlier frame beside it.
+static LRESULT RedrawWholeOnChange(HWND window, WNDPROC previous, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT before = SendMessageW(window, TBM_GETPOS, 0, 0);
+    LRESULT result = CallWindowProcW(previous, window, message, wParam, lParam);
+    if (message == WM_ENABLE || (wParam && SendMessageW(window, TBM_GETPOS, 0, 0) != before))
+        InvalidateRect(window, nullptr, FALSE);
+    return result;
+}
+
 LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    WNDPROC previous = window == VolumeBar ? PrevVolumeBarProc : PrevSeekBarProc;
     switch (message) {
+    case TBM_SETPOS:
+    case WM_ENABLE:
+        return RedrawWholeOnChange(window, previous, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;
     case WM_LBUTTONDOWN:
@@ -116,7 +132,6 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_MOUSEWHEEL:
         return OnMouseWheel(window, wParam, lParam);
     }
-    WNDPROC previous = window == VolumeBar ? PrevVolumeBarProc : PrevSeekBarProc;
     return CallWindowProcW(previous, window, message, wParam, lParam);
 }
 

@@ -100,3 +100,21 @@ for path in sorted(fixtures.glob("*.flac")):
 
 for path in sorted(fixtures.glob("*.m4a")):
     write("mp4_fuzz", path.stem + "_skeleton.m4a", mp4_skeleton(path.read_bytes()))
+
+
+def ogg_header_pages(data):
+    """The pages up to the one that ends the second packet (the comment header)."""
+    at = packets = 0
+    while packets < 2 and data[at:at + 4] == b"OggS":
+        lacing = data[at + 27:at + 27 + data[at + 26]]
+        packets += sum(1 for value in lacing if value < 255)
+        at += 27 + len(lacing) + sum(lacing)
+    return data[:at]
+
+
+# The large cover only seeds the chain over several pages: as a comment block it adds nothing.
+for path in sorted([*fixtures.glob("*.ogg"), *fixtures.glob("*.opus")]):
+    write("tagged_file_fuzz", path.name, ogg_header_pages(path.read_bytes()))
+    if "large" not in path.name:
+        # The comments as BASS serves them, which the fixture script wrote beside the files.
+        write("vorbis_picture_fuzz", path.stem + ".comments", (fixtures / "expected" / (path.name + ".comments")).read_bytes())

@@ -11,6 +11,7 @@
 #include "art/tags/mp4_atoms.h"
 #include "art/tags/tag_alloc.h"
 #include "art/tags/tag_alloc_failure.h"
+#include "art/tags/vorbis_picture.h"
 #include "fuzz/touch_bytes.h"
 #include "host/unzip32/wildcard.h"
 #include "host/unzip32/zip_archive.h"
@@ -85,6 +86,21 @@ size_t ReadAsApeCoverItem(ByteRange input)
 size_t ReadAsJpegOrientation(ByteRange input)
 {
     return size_t(ReadJpegOrientation(input));
+}
+
+size_t ReadAsVorbisComments(ByteRange input)
+{
+    uint64_t before = TagAllocCount();
+    VorbisPicture *picture = FindVorbisPicture(input);
+    uint64_t allocations = TagAllocCount() - before;
+    size_t length = picture ? TouchBytes(picture->bytes, picture->length) : 0;
+    FreeVorbisPicture(picture);
+    for (uint64_t fail = 0; fail < allocations; ++fail) {
+        FailTagAllocAfter(int64_t(fail));
+        FreeVorbisPicture(FindVorbisPicture(input));
+        FailTagAllocAfter(kTagAllocNeverFails);
+    }
+    return length;
 }
 
 size_t ReadAsZipArchive(ByteRange input)

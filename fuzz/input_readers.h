@@ -22,7 +22,9 @@ size_t ReadAsApeCoverItem(ByteRange input);
 size_t ReadAsZipArchive(ByteRange input);
 // As a JPEG: the orientation its Exif segment gives (0 for none).
 size_t ReadAsJpegOrientation(ByteRange input);
+// As the Vorbis comments BASS serves for tag type 2: the picture they hold.
+size_t ReadAsVorbisComments(ByteRange input);
 // As a whole file played through the stand-in library: the ID3v2 tag it serves (at
 // the start or in a WAV or AIFF chunk) and its front-cover "APIC" picture, the FLAC
-// pictures, and the APE cover item's picture.
+// pictures, the APE cover item's picture, and the picture of the Ogg comment header.
 size_t ReadAsTaggedFile(ByteRange input);

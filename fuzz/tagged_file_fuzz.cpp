@@ -1,5 +1,6 @@
 // Plays the input as a whole file through the stand-in library's tag locator and
-// reads the tags it serves as the plug-in does: ID3v2, FLAC pictures, APE cover.
+// reads the tags it serves as the plug-in does: ID3v2, FLAC pictures, APE cover,
+// Ogg comment picture.
 #include <cstddef>
 #include <cstdint>
 

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "art/tags/ape_cover.h"
 #include "art/tags/id3v2_reader.h"
+#include "art/tags/vorbis_picture.h"
 #include "fuzz/input_readers.h"
 #include "fuzz/touch_bytes.h"
+#include "host/bass/ogg_comments.h"
 #include "host/bass/tag_locator.h"
 
 namespace {
@@ -57,9 +60,22 @@ size_t ReadServedApeCover(ByteRange file)
     return 0;
 }
 
+// The comment block is measured as the plug-in measures the pointer it gets, inside
+// a block of its own size.
+size_t ReadServedOggPicture(ByteRange file)
+{
+    std::string served = LocateOggComments(file);
+    if (served.empty()) return 0;
+    std::unique_ptr<char[]> block(new char[served.size()]);
+    memcpy(block.get(), served.data(), served.size());
+    size_t length = VorbisCommentsLength(block.get());
+    return ReadAsVorbisComments(ByteRange{reinterpret_cast<const uint8_t *>(block.get()), length});
+}
+
 }  // namespace
 
 size_t ReadAsTaggedFile(ByteRange input)
 {
-    return ReadServedId3v2(input) + ReadServedFlacPictures(input) + ReadServedApeCover(input);
+    return ReadServedId3v2(input) + ReadServedFlacPictures(input) + ReadServedApeCover(input) +
+           ReadServedOggPicture(input);
 }

@@ -90,5 +90,7 @@ void HostPump(DWORD milliseconds);
 int HostRunMessageLoop();
 // Writes the window's image on screen as a PNG (GDI+).
 bool HostSaveScreenshot(HWND window, const wchar_t *pngPath);
+// Writes what the screen shows inside rect (screen coordinates) as a PNG.
+bool HostSaveScreenArea(const RECT &rect, const wchar_t *pngPath);
 // What the screen shows inside rect (screen coordinates), as a 24-bit DIB the caller deletes; null on failure.
 HBITMAP HostCaptureScreen(const RECT &rect);

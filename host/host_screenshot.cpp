@@ -61,7 +61,12 @@ HBITMAP HostCaptureScreen(const RECT &rect)
 bool HostSaveScreenshot(HWND window, const wchar_t *pngPath)
 {
     RECT rect;
-    if (!GetWindowRect(window, &rect) || rect.right <= rect.left || rect.bottom <= rect.top) return false;
+    return GetWindowRect(window, &rect) && HostSaveScreenArea(rect, pngPath);
+}
+
+bool HostSaveScreenArea(const RECT &rect, const wchar_t *pngPath)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return false;
     HBITMAP bitmap = HostCaptureScreen(rect);
     if (!bitmap) return false;
     bool saved = SaveBitmapAsPng(bitmap, pngPath);

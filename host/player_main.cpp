@@ -2,7 +2,8 @@
 //   player.exe [--plugins DIR] [--playlist FILE] [--play N] [--screenshot-dir DIR]
 // Tracks are numbered from 1. With --screenshot-dir it plays every track from
 // N on, saves DIR\band-<n>.png of the window once each has painted, then plays
-// track N again for the band's tour (its layouts and menus), and exits.
+// track N again for the band's tour (its layouts and menus), and exits; the
+// clock stands still meanwhile, so every shot shows its track at 00:00.
 #include <windows.h>
 #include <shellapi.h>
 #include <shlwapi.h>
@@ -54,17 +55,28 @@ static PlayerArguments ParseArguments()
     return arguments;
 }
 
+// The shots show each track at its start, whenever they are taken: the same sources give the same pixels.
+static void StopTheClock()
+{
+    typedef void(WINAPI * UseManualClockProc)(BOOL);
+    HMODULE bass = GetModuleHandleW(L"bass.dll");
+    auto useManualClock =
+        bass ? reinterpret_cast<UseManualClockProc>(GetProcAddress(bass, "StandIn_UseManualClock")) : nullptr;
+    if (useManualClock) useManualClock(TRUE);
+}
+
 // Exits with the window still shown: taking it down first costs seconds without a window manager.
 static int TakeScreenshots(const PlayerArguments &arguments, int trackCount)
 {
     CreateDirectoryW(arguments.screenshotFolder.c_str(), nullptr);
+    StopTheClock();
     int failures = 0;
     int first = arguments.firstTrack > 0 ? arguments.firstTrack - 1 : 0;
     for (int index = first; index < trackCount; index++) {
         HostPlay(index);
         HostPump(kPaintSettleMs);
         std::wstring png = arguments.screenshotFolder + L"\\band-" + std::to_wstring(index + 1) + L".png";
-        if (!HostSaveScreenshot(HostMainWindow(), png.c_str())) failures++;
+        if (!SaveDemoShot(png.c_str())) failures++;
     }
     if (HostPlay(first)) {
         HostPump(kPaintSettleMs);

@@ -16,6 +16,8 @@ static const int kMenuTimeoutTicks = 50;
 static const int kTextRowOffset = 20;
 static const int kTextRowTop = 4;
 static const wchar_t kMenuWindowClass[] = L"#32768";
+// The playlist rows a shot shows, whole, below the player's controls.
+static const int kShotPlaylistRows = 3;
 
 // What the band's context menu sends to the band's window; the small layout
 // comes from Ctrl + click on the art, which sends the same command.
@@ -128,7 +130,7 @@ static int VisibleMenuCount()
     return count;
 }
 
-// The screen holds the host window and the menus over it; the demo trims the rest away.
+// The menus lie over the host window, so the shot takes them with it.
 static void CALLBACK CaptureTick(HWND, UINT, UINT_PTR, DWORD)
 {
     if (capture.done) return;
@@ -139,10 +141,35 @@ static void CALLBACK CaptureTick(HWND, UINT, UINT_PTR, DWORD)
         PressKeys(capture.shot->keys);
         capture.keysPressed = true;
     } else if (open >= capture.shot->menuCount && ++capture.settledTicks >= kMenuSettleTicks) {
-        capture.saved = HostSaveScreenshot(GetDesktopWindow(), capture.png.c_str());
+        capture.saved = SaveDemoShot(capture.png.c_str());
         capture.done = true;
     }
     if (capture.done && open > 0) EndMenu();
+}
+
+static RECT DemoShotArea()
+{
+    HWND host = HostMainWindow();
+    RECT area = {};
+    GetClientRect(host, &area);
+    MapWindowPoints(host, nullptr, reinterpret_cast<POINT *>(&area), 2);
+    MENUBARINFO menuBar = {};
+    menuBar.cbSize = sizeof menuBar;
+    area.top =
+        GetMenuBarInfo(host, OBJID_MENU, 0, &menuBar) ? menuBar.rcBar.top : area.top - GetSystemMetrics(SM_CYMENU);
+    HWND playlist = FindWindowExW(host, nullptr, L"LISTBOX", nullptr);
+    RECT row = {};
+    if (playlist &&
+        SendMessageW(playlist, LB_GETITEMRECT, kShotPlaylistRows - 1, reinterpret_cast<LPARAM>(&row)) != LB_ERR) {
+        MapWindowPoints(playlist, nullptr, reinterpret_cast<POINT *>(&row), 2);
+        if (row.bottom < area.bottom) area.bottom = row.bottom;
+    }
+    return area;
+}
+
+bool SaveDemoShot(const wchar_t *pngPath)
+{
+    return HostSaveScreenArea(DemoShotArea(), pngPath);
 }
 
 // Under Wine a closed menu leaves traces on the window until it repaints.
@@ -171,7 +198,7 @@ static bool SaveLayoutShot(HWND bar, const LayoutShot &shot, const std::wstring 
 {
     SendMessageW(bar, WM_COMMAND, shot.command, 0);
     HostPump(kLayoutSettleMs);
-    bool saved = HostSaveScreenshot(HostMainWindow(), png.c_str());
+    bool saved = SaveDemoShot(png.c_str());
     SendMessageW(bar, WM_COMMAND, shot.undo, 0);
     HostPump(kLayoutSettleMs);
     return saved;

@@ -6,3 +6,7 @@
 
 // Answers the number of screenshots that could not be taken.
 int SaveBandTour(const std::wstring &folder);
+// Saves the part of the screen a demo shot shows: the host window's menu bar and
+// client area, down to the last of the playlist rows shown whole. Its size
+// follows the windows alone, never what they happen to show.
+bool SaveDemoShot(const wchar_t *pngPath);

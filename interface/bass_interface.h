@@ -40,6 +40,7 @@ struct TAG_APE_BINARY {
 
 const DWORD kBassPosByte = 0;
 const DWORD kBassTagId3v2 = 1;
+const DWORD kBassTagOgg = 2;                // the Vorbis comments, NUL-ended strings closed by an empty one
 const DWORD kBassTagApeBinary = 0x1000;     // + index of the binary item
 const DWORD kBassTagFlacPicture = 0x12000;  // + index of the picture block
 const DWORD kBassUnicode = 0x80000000;

@@ -5,6 +5,7 @@
 #include "art/tags/ape_cover.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_reader.h"
+#include "art/tags/vorbis_picture.h"
 #include "common/picture_limit.h"
 #include "link/bass_api.h"
 
@@ -118,6 +119,23 @@ static PictureData *FromMp4(const BASS_CHANNELINFO &info)
     return picture;
 }
 
+// The decoded picture is taken over, not copied: its block comes from the process
+// heap, as the record's data does.
+static PictureData *FromOgg(DWORD channel)
+{
+    const char *comments = BassApi.ChannelGetTags(channel, kBassTagOgg);
+    if (!comments) return nullptr;
+    ByteRange block{reinterpret_cast<const uint8_t *>(comments), VorbisCommentsLength(comments)};
+    VorbisPicture *found = FindVorbisPicture(block);
+    PictureData *picture = found ? NewPictureData(kPictureOgg, found->length) : nullptr;
+    if (picture) {
+        picture->data = found->bytes;
+        found->bytes = nullptr;
+    }
+    FreeVorbisPicture(found);
+    return picture;
+}
+
 PictureData *ExtractEmbeddedPicture(DWORD channel)
 {
     if (!BassApi.ChannelGetInfo || !BassApi.ChannelGetTags) return nullptr;
@@ -126,7 +144,8 @@ PictureData *ExtractEmbeddedPicture(DWORD channel)
     if (PictureData *picture = FromId3v2(channel)) return picture;
     if (PictureData *picture = FromFlac(channel)) return picture;
     if (PictureData *picture = FromApe(channel)) return picture;
-    return haveInfo ? FromMp4(info) : nullptr;
+    if (PictureData *picture = haveInfo ? FromMp4(info) : nullptr) return picture;
+    return FromOgg(channel);
 }
 
 void FreePictureData(PictureData *picture)

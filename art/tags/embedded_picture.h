@@ -1,6 +1,7 @@
 // The first picture embedded in the tags of the host's playing channel: an ID3v2
-// "APIC" frame, a FLAC picture block, an APE "Cover Art (front)" item or an MP4
-// "covr" atom, tried in that order. The bytes are the picture as stored (encoded).
+// "APIC" frame, a FLAC picture block, an APE "Cover Art (front)" item, an MP4
+// "covr" atom or a Vorbis comment picture, tried in that order. The bytes are the
+// picture as stored (encoded).
 #pragma once
 #include <windows.h>
 
@@ -10,6 +11,7 @@ const PictureKind kPictureApic = 1;
 const PictureKind kPictureFlac = 2;
 const PictureKind kPictureMp4 = 3;
 const PictureKind kPictureApe = 4;
+const PictureKind kPictureOgg = 5;
 
 struct PictureData;
 

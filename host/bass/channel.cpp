@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/mapped_file.h"
+#include "host/bass/ogg_comments.h"
 #include "host/bass/standin.h"
 #include "host/bass/tag_locator.h"
 
@@ -72,6 +73,7 @@ DWORD OpenChannel(const void *file, DWORD flags, int *error)
     channel->id3v2 = LocateServedId3v2Tag(bytes);
     ServeFlacPictures(channel.get(), bytes);
     ServeApeBinaries(channel.get(), bytes);
+    channel->oggComments = LocateOggComments(bytes);
     channel->length = kDefaultChannelSeconds * kStandInBytesPerSecond;
     channels.push_back(std::move(channel));
     return channels.back()->handle;
@@ -98,6 +100,7 @@ const char *ChannelTag(const Channel &channel, DWORD type)
 {
     if (type == kBassTagId3v2)
         return channel.id3v2.length ? reinterpret_cast<const char *>(channel.bytes + channel.id3v2.offset) : nullptr;
+    if (type == kBassTagOgg) return channel.oggComments.empty() ? nullptr : channel.oggComments.c_str();
     if (type >= kBassTagFlacPicture && type - kBassTagFlacPicture < channel.flacPictures.size())
         return reinterpret_cast<const char *>(&channel.flacPictures[type - kBassTagFlacPicture]);
     if (type >= kBassTagApeBinary && type - kBassTagApeBinary < channel.apeBinaries.size())

@@ -37,6 +37,7 @@ struct Channel {
     std::vector<std::string> flacTexts;  // NUL-ended MIME types and descriptions
     std::vector<TAG_FLAC_PICTURE> flacPictures;
     std::vector<TAG_APE_BINARY> apeBinaries;
+    std::string oggComments;  // the type 2 block, double-NUL ended; empty when none
     QWORD length = 0;
     PlaybackClock clock = {0, 0, false};
 

@@ -1,16 +1,31 @@
-"""Checks a release zip against its sources: exactly the DLL, readme.txt and
-LICENSE.txt; the DLL as staged; readme.txt valid code page 932 with CRLF line
-ends only, the source's text, the version, every section, and every key of the
-settings file in its settings section; LICENSE.txt the license with CRLF.
+"""Checks a release zip against its sources: exactly the DLL, readme.txt,
+LICENSE.txt and NOTICES.txt; the DLL as staged; readme.txt valid code page 932
+with CRLF line ends only, the source's text, the version, every section, lines
+of at most 70 columns (a double-byte character counts two), and every key of the
+settings file in its settings section; LICENSE.txt and NOTICES.txt their
+sources with CRLF.
 
-    check_package.py ZIP DLL README_SOURCE LICENSE_SOURCE SETTINGS_SOURCE VERSION
+    check_package.py ZIP DLL README_SOURCE LICENSE_SOURCE NOTICES_SOURCE SETTINGS_SOURCE VERSION
 """
 import re
 import sys
 import zipfile
 
-ENTRIES = ["tb_varnu.dll", "readme.txt", "LICENSE.txt"]
-SECTIONS = ["概要", "動作環境", "インストール", "アンインストール", "設定", "既知の制限", "履歴", "ライセンス"]
+ENTRIES = ["tb_varnu.dll", "readme.txt", "LICENSE.txt", "NOTICES.txt"]
+SECTIONS = [
+    "概要",
+    "動作環境",
+    "インストール",
+    "アンインストール",
+    "設定",
+    "トラブルシューティング",
+    "既知の制限",
+    "不具合の報告",
+    "免責事項",
+    "履歴",
+    "ライセンス",
+]
+MAX_COLUMNS = 70
 SETTINGS_SECTION = "設定"
 SECTION_MARK = "■ "
 # The rows of the settings table and the named keys beside it, as the settings code spells them.
@@ -50,6 +65,11 @@ def section_texts(text):
     return parts
 
 
+# A Japanese editor gives each double-byte character of code page 932 two columns.
+def columns(line):
+    return len(line.encode("cp932", errors="replace"))
+
+
 def check_readme(data, source_path, settings_path, version):
     expect(has_crlf_only(data), "readme.txt: line ends other than CRLF")
     try:
@@ -60,6 +80,8 @@ def check_readme(data, source_path, settings_path, version):
     text = text.replace("\r\n", "\n")
     expect(text == read_text(source_path), f"readme.txt: differs from {source_path}")
     expect(version in text.split("\n", 1)[0], f"readme.txt: the first line does not name version {version}")
+    wide = [n for n, line in enumerate(text.split("\n"), 1) if columns(line) > MAX_COLUMNS]
+    expect(not wide, f"readme.txt: lines wider than {MAX_COLUMNS} columns: {wide}")
     sections = section_texts(text)
     expect(list(sections) == SECTIONS, f"readme.txt: sections {list(sections)}, expected {SECTIONS}")
     keys = settings_keys(settings_path)
@@ -69,7 +91,12 @@ def check_readme(data, source_path, settings_path, version):
     expect(not missing, f"readme.txt: keys missing from {SETTINGS_SECTION}: {missing}")
 
 
-def main(zip_path, dll_path, readme_source, license_source, settings_source, version):
+def check_ascii_text(archive, name, source):
+    text = read_text(source).replace("\n", "\r\n").encode("ascii")
+    expect(archive.read(name) == text, f"{name}: not {source} with CRLF")
+
+
+def main(zip_path, dll_path, readme_source, license_source, notices_source, settings_source, version):
     with zipfile.ZipFile(zip_path) as archive:
         expect(archive.testzip() is None, f"{zip_path}: an entry fails its CRC")
         names = archive.namelist()
@@ -78,8 +105,8 @@ def main(zip_path, dll_path, readme_source, license_source, settings_source, ver
             with open(dll_path, "rb") as f:
                 expect(archive.read("tb_varnu.dll") == f.read(), "tb_varnu.dll: not the stripped DLL")
             check_readme(archive.read("readme.txt"), readme_source, settings_source, version)
-            license_text = read_text(license_source).replace("\n", "\r\n").encode("ascii")
-            expect(archive.read("LICENSE.txt") == license_text, f"LICENSE.txt: not {license_source} with CRLF")
+            check_ascii_text(archive, "LICENSE.txt", license_source)
+            check_ascii_text(archive, "NOTICES.txt", notices_source)
     for problem in problems:
         print(problem, file=sys.stderr)
     sys.exit(1 if problems else 0)

@@ -71,6 +71,35 @@ TEST_F(BarWindow, LayoutFollowsTheSettings)
     EXPECT_EQ(ChildRect(BarTrackbar(1), BarWindowOfBand()).left, 110);
 }
 
+// Heights the menu and Ctrl + wheel reach below 80, where the trackbars keep their 16 pixels:
+// both trackbars and their thumbs lie whole inside the band.
+TEST_F(BarWindow, SmallHeightsKeepTheTrackbarsInsideTheBand)
+{
+    for (int height : {40, 50, 60, 70}) {
+        for (int minibar : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "height " << height << ", minibar " << minibar);
+            std::ostringstream ini;
+            ini << "[setting]\r\nbandheight=" << height << "\r\nminibar=" << minibar << "\r\n";
+            WriteSettings(ini.str());
+            ASSERT_TRUE(LoadPlugin());
+            HWND bar = BarWindowOfBand();
+            SIZE size = ClientSize(bar);
+            EXPECT_EQ(size.cy, height);
+            BarLayoutSettings settings = kDefaultLayout;
+            settings.minibar = minibar;
+            ExpectChildrenWhereLayoutSays(settings);
+            for (HWND trackbar : {BarTrackbar(1), BarTrackbar(0)}) {
+                RECT at = ChildRect(trackbar, bar), thumb = {};
+                EXPECT_TRUE(at.top >= 0 && at.bottom <= size.cy) << "trackbar rows " << at.top << ".." << at.bottom;
+                SendMessageW(trackbar, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+                EXPECT_TRUE(thumb.top >= 0 && thumb.bottom <= at.bottom - at.top)
+                    << "thumb rows " << thumb.top << ".." << thumb.bottom;
+            }
+            UnloadPlugin();
+        }
+    }
+}
+
 // The settings file as UTF-8: the band creates it as UTF-16LE after a byte-order mark.
 std::string SettingsFileText()
 {

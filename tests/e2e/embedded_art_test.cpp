@@ -9,7 +9,8 @@ namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kLabelBlue = RGB(0, 0, 255);
-const wchar_t *const kLabels[] = {L"file", L"zip", L"apic mp3v2", L"apic flac", L"apic mp4", L"apic apetag", L"?"};
+const wchar_t *const kLabels[] = {L"file",     L"zip",         L"apic mp3v2", L"apic flac",
+                                  L"apic mp4", L"apic apetag", L"apic ogg",   L"?"};
 
 // A copy of a fixture in a folder of its own, so that the folder's pictures are the case's.
 std::wstring FixtureTrack(const wchar_t *fixture, const wchar_t *folderName)
@@ -72,9 +73,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(FixturesFound());
-        WriteSettings("[setting]\r\ndebug=1\r\n");
+        WriteSettings(settings_);
         ASSERT_TRUE(LoadPlugin());
     }
+    std::string settings_ = "[setting]\r\ndebug=1\r\n";
 };
 
 TEST_F(EmbeddedArt, RealWritersPictureAndLabel)
@@ -97,6 +99,9 @@ TEST_F(EmbeddedArt, RealWritersPictureAndLabel)
         {L"ffmpeg_covr.m4a", RGB(0, 0, 255), L"apic mp4"},
         {L"atomicparsley_covr.m4a", RGB(255, 192, 203), L"apic mp4"},
         {L"mutagen_two_covr.m4a", RGB(128, 128, 0), L"apic mp4"},
+        {L"opusenc_picture.opus", RGB(240, 230, 140), L"apic ogg"},
+        {L"mutagen_vorbis_back_then_front.ogg", RGB(75, 0, 130), L"apic ogg"},
+        {L"vorbiscomment_coverart.ogg", RGB(250, 128, 114), L"apic ogg"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.fixture, c.fixture + wcslen(c.fixture)));
@@ -138,6 +143,41 @@ TEST_F(EmbeddedArt, NoChannelNoEmbeddedPicture)
     EXPECT_EQ(ScreenPixel(view, 5, 5), RGB(255, 0, 0)) << "the folder file's red square";
     const wchar_t *label = LabelShown(view);
     EXPECT_TRUE(label && wcscmp(label, L"file") == 0);
+}
+
+// Plays track beside a green folder.png and expects that picture with its label.
+void ExpectFolderPictureFor(const std::wstring &track)
+{
+    std::wstring folder = track.substr(0, track.find_last_of(L'\\'));
+    ASSERT_TRUE(WriteSolidPicture(folder + L"\\folder.png", 40, 40, RGB(0, 255, 0), L"image/png"));
+    PlayTracks({TrackAt(track)});
+    HWND view = ArtViewWindow();
+    RepaintNow(view);
+    EXPECT_EQ(ArtBelowLabel(view), RGB(0, 255, 0));
+    const wchar_t *label = LabelShown(view);
+    EXPECT_TRUE(label && wcscmp(label, L"file") == 0);
+}
+
+TEST_F(EmbeddedArt, DamagedOggPictureGivesWayToTheFolderFile)
+{
+    std::vector<uint8_t> file = ReadFileBytes(FixturePath(L"opusenc_picture.opus"));
+    const char key[] = "METADATA_BLOCK_PICTURE=";
+    auto comment = std::search(file.begin(), file.end(), key, key + sizeof key - 1);
+    ASSERT_NE(comment, file.end());
+    comment[sizeof key - 1] = '*';  // no base64 character: the value is passed over
+    std::wstring track = TempFolder(L"damaged-ogg") + L"\\damaged.opus";
+    ASSERT_TRUE(WriteFileBytes(track, file));
+    ExpectFolderPictureFor(track);
+}
+
+class EmbeddedArtOff : public EmbeddedArt {
+protected:
+    EmbeddedArtOff() { settings_ += "albumartapic=0\r\n"; }
+};
+
+TEST_F(EmbeddedArtOff, OggPictureSwitchedOffWithTheOtherEmbeddedKinds)
+{
+    ExpectFolderPictureFor(FixtureTrack(L"opusenc_picture.opus", L"ogg-switched-off"));
 }
 
 }  // namespace

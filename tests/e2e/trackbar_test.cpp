@@ -389,6 +389,66 @@ TEST_F(Trackbar, WheelReachesTheHostsControls)
     }
 }
 
+// The trackbar drawn whole into a bitmap, as one paint of it draws it.
+ScreenImage PrintedTrackbar(HWND trackbar)
+{
+    RECT client;
+    GetClientRect(trackbar, &client);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    SendMessageW(trackbar, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    SelectObject(memory, previous);
+    ScreenImage image = BitmapImage(screen, bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return image;
+}
+
+// Near the start the thumb moves by less than a pixel a tick; every frame of it must still show it whole.
+TEST_F(Trackbar, SeekThumbIsDrawnWholeAtEveryPosition)
+{
+    Start("");
+    PlayKnownTrack();
+    const struct {
+        DWORD advanceMs;  // the clock moved on before the tick
+        LRESULT position;
+    } steps[] = {{0, 0}, {200, 1}, {99800, 500}, {100000, 1000}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(testing::Message() << "position " << step.position);
+        advance_(step.advanceMs);
+        HostTimerTick();
+        ASSERT_TRUE(PumpUntilIdle());
+        ASSERT_EQ(Position(seekBar_), step.position);
+        RECT client, thumb = TrackbarRect(seekBar_, TBM_GETTHUMBRECT);
+        GetClientRect(seekBar_, &client);
+        ASSERT_TRUE(thumb.left >= 0 && thumb.top >= 0 && thumb.right <= client.right && thumb.bottom <= client.bottom)
+            << "the thumb lies inside its trackbar";
+        ScreenImage shown = CaptureClient(seekBar_), whole = PrintedTrackbar(seekBar_);
+        ASSERT_EQ(shown.width, whole.width);
+        ASSERT_EQ(shown.height, whole.height);
+        int differing = 0, colours = 0;
+        COLORREF first = whole.At(thumb.left, thumb.top);
+        for (int y = thumb.top; y < thumb.bottom; ++y) {
+            for (int x = thumb.left; x < thumb.right; ++x) {
+                differing += shown.At(x, y) != whole.At(x, y);
+                colours += whole.At(x, y) != first;
+            }
+        }
+        EXPECT_GT(colours, 0) << "a thumb is drawn in the rectangle at all";
+        EXPECT_EQ(differing, 0) << "pixels of the thumb rectangle " << thumb.left << ".." << thumb.right
+                                << " that the screen shows otherwise than one whole paint";
+        // One pixel either side: the column where an older frame's strip would stand.
+        for (int x : {int(thumb.left) - 1, int(thumb.right)}) {
+            if (x < 0 || x >= client.right) continue;
+            for (int y = thumb.top; y < thumb.bottom; ++y)
+                EXPECT_EQ(shown.At(x, y), whole.At(x, y)) << "beside the thumb at " << x << ", " << y;
+        }
+    }
+}
+
 // Gives the two edge colours of 3-D elements shades that no background here has, for one scope.
 class EdgeColours {
 public:

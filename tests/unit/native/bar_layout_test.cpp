@@ -1,6 +1,10 @@
 #include "bar/bar_layout.h"
 
+#include <limits.h>
+#include <stdint.h>
+
 #include <gtest/gtest.h>
+#include <vector>
 
 static bool operator==(const BarRect &a, const BarRect &b)
 {
@@ -116,19 +120,34 @@ const LayoutCase kCases[] = {
      {109, 99, 209, 132},
      {209, 99, 400, 132},
      {209, 99, 400, 132}},
-    {"height 60: bars lower than their rows",
+    // Two bars of 16 leave 28 pixels: two text rows of 14, the third left out.
+    {"height 60: two text rows above whole bars",
      400,
      60,
      kDefaults,
      60,
      60,
      70,
-     12,
-     {{70, 0, 400, 12}, {70, 12, 400, 24}, {70, 24, 400, 36}},
-     {70, 36, 170, 48},
-     {70, 48, 170, 60},
-     {170, 48, 400, 64},
-     {170, 64, 400, 80}},
+     14,
+     {{70, 0, 400, 14}, {70, 14, 400, 28}, {70, 28, 70, 28}},
+     {70, 28, 170, 44},
+     {70, 44, 170, 60},
+     {170, 28, 400, 44},
+     {170, 44, 400, 60}},
+    // One text row keeps 8 pixels; the bars share the other 23.
+    {"height 31: the bars give way last",
+     400,
+     31,
+     kDefaults,
+     31,
+     31,
+     41,
+     8,
+     {{41, 0, 400, 8}, {41, 8, 41, 8}, {41, 8, 41, 8}},
+     {41, 8, 141, 19},
+     {41, 19, 141, 30},
+     {141, 8, 400, 19},
+     {141, 19, 400, 30}},
     {"volumebarwidth 50",
      400,
      100,
@@ -208,6 +227,147 @@ TEST(BarLayout, HitTestTakesLeftAndTopEdgesOnly)
         {109, 10, kHitNone},       {400, 10, kHitNone},       {150, 100, kHitNone},
     };
     for (const auto &p : points) EXPECT_EQ(HitTestLayout(layout.areas, p.x, p.y), p.area) << p.x << ", " << p.y;
+}
+
+// What the bar shows at a layout: the art frame, the small layout's lines, the text rows
+// left in, and the volume and time texts with their bars when they are on.
+std::vector<BarRect> DrawnParts(const BarLayout &layout, int height, const BarLayoutSettings &s)
+{
+    std::vector<BarRect> parts;
+    if (s.albumart) parts.push_back({0, 0, layout.artWidth, layout.artHeight});
+    if (s.albumart && s.minibar) parts.push_back({0, height - 3, layout.artWidth, height - 1});
+    for (int row = kHitTextLine1; row <= kHitTextLine3; ++row) {
+        const BarRect &r = layout.areas[row];
+        if (r.right > r.left && r.bottom > r.top) parts.push_back(r);
+    }
+    if (s.volume) {
+        parts.push_back(layout.areas[kHitVolumeText]);
+        parts.push_back(layout.volumeBar);
+    }
+    if (s.seek) {
+        parts.push_back(layout.areas[kHitTimeText]);
+        parts.push_back(layout.seekBar);
+    }
+    return parts;
+}
+
+bool Overlap(const BarRect &a, const BarRect &b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::vector<BarLayoutSettings> EveryShownCombination()
+{
+    std::vector<BarLayoutSettings> all;
+    for (int bits = 0; bits < 16; ++bits) {
+        BarLayoutSettings s = kDefaults;
+        s.albumart = bits & 1;
+        s.minibar = (bits >> 1) & 1;
+        s.volume = (bits >> 2) & 1;
+        s.seek = (bits >> 3) & 1;
+        all.push_back(s);
+    }
+    return all;
+}
+
+// The menu and Ctrl + wheel reach 31..40 (from 41..50) and every ten from 40 up.
+TEST(BarLayout, EverySmallHeightKeepsItsPartsApartAndInside)
+{
+    const int width = 400;
+    for (int height = 31; height <= 80; ++height) {
+        for (const BarLayoutSettings &s : EveryShownCombination()) {
+            SCOPED_TRACE(testing::Message() << "height " << height << ", albumart " << s.albumart << ", minibar "
+                                            << s.minibar << ", volume " << s.volume << ", seek " << s.seek);
+            BarLayout layout = ComputeBarLayout(width, height, s);
+            EXPECT_GT(layout.areas[kHitTextLine1].bottom, layout.areas[kHitTextLine1].top) << "a text row to click";
+            std::vector<BarRect> parts = DrawnParts(layout, height, s);
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const BarRect &r = parts[i];
+                EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height) << r << " outside";
+                for (size_t j = i + 1; j < parts.size(); ++j)
+                    EXPECT_FALSE(Overlap(r, parts[j])) << r << " over " << parts[j];
+            }
+            if (s.volume || s.seek) {
+                EXPECT_GE(layout.barHeight, 11) << "a trackbar squeezed out of use";
+                if (height >= 48) EXPECT_GE(layout.barHeight, 16) << "text rows give way first";
+            }
+        }
+    }
+}
+
+// The rows shared evenly, in 32-bit arithmetic, as the bar always laid them out.
+BarLayout EvenLayout(int w, int h, const BarLayoutSettings &s)
+{
+    BarLayout l = {};
+    l.artWidth = s.albumart ? (s.minibar ? h - 4 : h) : 0;
+    l.artHeight = s.albumart ? l.artWidth : h;
+    int x0 = l.artWidth + 10, rowH = h / (3 + s.volume + s.seek), barH = rowH < 16 ? 16 : rowH;
+    for (int row = 0; row < 3; ++row) l.areas[row] = {x0, row * rowH, w, (row + 1) * rowH};
+    int timeRow = 3 + s.volume;
+    l.areas[kHitVolumeText] = {x0, 3 * rowH, x0 + s.volumetextwidth, 4 * rowH};
+    l.areas[kHitTimeText] = {x0, timeRow * rowH, x0 + s.seektextwidth, (timeRow + 1) * rowH};
+    int volumeLeft = x0 + s.volumetextwidth, seekLeft = x0 + s.seektextwidth;
+    l.volumeBar = {volumeLeft, 3 * barH, s.volumebarwidth == -1 ? w : volumeLeft + s.volumebarwidth, 4 * barH};
+    l.seekBar = {seekLeft, timeRow * barH, s.seekbarwidth == -1 ? w : seekLeft + s.seekbarwidth, (timeRow + 1) * barH};
+    return l;
+}
+
+TEST(BarLayout, HeightsFromEightyUpKeepTheEvenRows)
+{
+    std::vector<BarLayoutSettings> all = EveryShownCombination();
+    BarLayoutSettings narrow = kDefaults;
+    narrow.volumebarwidth = 50;
+    narrow.seektextwidth = 60;
+    all.push_back(narrow);
+    for (int height = 80; height <= 200; ++height) {
+        for (const BarLayoutSettings &s : all) {
+            SCOPED_TRACE(testing::Message() << "height " << height << ", albumart " << s.albumart << ", minibar "
+                                            << s.minibar << ", volume " << s.volume << ", seek " << s.seek);
+            BarLayout got = ComputeBarLayout(400, height, s), even = EvenLayout(400, height, s);
+            EXPECT_EQ(got.artWidth, even.artWidth);
+            EXPECT_EQ(got.artHeight, even.artHeight);
+            for (int i = 0; i < kHitAreaCount; ++i) EXPECT_EQ(got.areas[i], even.areas[i]) << "area " << i;
+            EXPECT_EQ(got.volumeBar, even.volumeBar);
+            EXPECT_EQ(got.seekBar, even.seekBar);
+        }
+    }
+}
+
+// A hand-edited settings file can hold any int; the arithmetic must not overflow (UBSan stops
+// the run if it does) and every coordinate stays where a width taken from two of them fits an int.
+TEST(BarLayout, AnyIntInputsStayInRange)
+{
+    const int extremes[] = {INT_MIN, INT_MIN + 1, -65536, -1, 0, 1, 65535, INT_MAX - 1, INT_MAX};
+    auto expectInRange = [](const BarLayout &l) {
+        const BarRect *rects[] = {&l.areas[0], &l.areas[1],  &l.areas[2], &l.areas[3],
+                                  &l.areas[4], &l.volumeBar, &l.seekBar};
+        for (const BarRect *r : rects) {
+            EXPECT_LE(int64_t(r->right) - r->left, INT_MAX);
+            EXPECT_GE(int64_t(r->right) - r->left, INT_MIN);
+            EXPECT_LE(int64_t(r->bottom) - r->top, INT_MAX);
+            EXPECT_GE(int64_t(r->bottom) - r->top, INT_MIN);
+        }
+    };
+    for (int value : extremes) {
+        SCOPED_TRACE(value);
+        expectInRange(ComputeBarLayout(value, 100, kDefaults));
+        expectInRange(ComputeBarLayout(400, value, kDefaults));
+        expectInRange(ComputeBarLayout(value, value, kDefaults));
+        int BarLayoutSettings::*fields[] = {&BarLayoutSettings::albumart,        &BarLayoutSettings::minibar,
+                                            &BarLayoutSettings::volume,          &BarLayoutSettings::seek,
+                                            &BarLayoutSettings::volumetextwidth, &BarLayoutSettings::seektextwidth,
+                                            &BarLayoutSettings::volumebarwidth,  &BarLayoutSettings::seekbarwidth};
+        BarLayoutSettings all = {value, value, value, value, value, value, value, value};
+        for (int height : {value, 100, 40}) {
+            expectInRange(ComputeBarLayout(value, height, all));
+            for (auto field : fields) {
+                BarLayoutSettings s = kDefaults;
+                s.*field = value;
+                expectInRange(ComputeBarLayout(400, height, s));
+                expectInRange(ComputeBarLayout(value, height, s));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -31,3 +31,8 @@ const char *const kId3v2ApicFixtures[] = {
     "ffmpeg_id3v23_apic.mp3",        "ffmpeg_id3v24_apic.mp3", "mutagen_two_apic_back_first.mp3",
     "eyed3_v24_back_then_front.mp3", "apic_and_ape.mp3",       "ffmpeg_id3_chunk.aiff",
     "mutagen_id3_chunk.wav"};
+
+// The Ogg Vorbis and Opus fixtures, each with expected/<file>.comments (the comments
+// as served for tag type 2) and expected/<file>.comment.bin (the picture they hold).
+const char *const kOggFixtures[] = {"opusenc_picture.opus", "mutagen_vorbis_back_then_front.ogg",
+                                    "mutagen_vorbis_large_cover.ogg", "vorbiscomment_coverart.ogg"};

@@ -11,7 +11,11 @@ struct InputReader {
 };
 
 const InputReader kInputReaders[] = {
-    {"id3v2_fuzz", ReadAsId3v2Tag},         {"mp4_fuzz", ReadAsMp4File},
-    {"ape_fuzz", ReadAsApeCoverItem},       {"zip_fuzz", ReadAsZipArchive},
-    {"tagged_file_fuzz", ReadAsTaggedFile}, {"jpeg_orientation_fuzz", ReadAsJpegOrientation},
+    {"id3v2_fuzz", ReadAsId3v2Tag},
+    {"mp4_fuzz", ReadAsMp4File},
+    {"ape_fuzz", ReadAsApeCoverItem},
+    {"zip_fuzz", ReadAsZipArchive},
+    {"tagged_file_fuzz", ReadAsTaggedFile},
+    {"jpeg_orientation_fuzz", ReadAsJpegOrientation},
+    {"vorbis_picture_fuzz", ReadAsVorbisComments},
 };

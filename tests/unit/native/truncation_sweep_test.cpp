@@ -10,8 +10,11 @@
 
 namespace {
 
-// Every cut length up to here; past it, one cut in every kCutStride bytes.
+// A fixture of up to kEveryCutUpTo bytes is cut at every length. A larger one costs each
+// reader a pass per cut, so it is cut at every length through its headers only and
+// then once in every kCutStride bytes.
 const size_t kEveryCutUpTo = 64 * 1024;
+const size_t kLargeFixtureHeaders = 8 * 1024;
 const size_t kCutStride = 997;
 
 const char *const kFixtureFolders[] = {"", "zip"};
@@ -30,8 +33,8 @@ std::vector<std::filesystem::path> MediaFixtures()
 std::vector<size_t> CutLengths(size_t fileSize)
 {
     std::vector<size_t> lengths;
-    for (size_t length = 0; length < fileSize; length += length < kEveryCutUpTo ? 1 : kCutStride)
-        lengths.push_back(length);
+    size_t everyCut = fileSize <= kEveryCutUpTo ? fileSize : kLargeFixtureHeaders;
+    for (size_t length = 0; length < fileSize; length += length < everyCut ? 1 : kCutStride) lengths.push_back(length);
     return lengths;
 }
 

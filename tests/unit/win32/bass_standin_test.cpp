@@ -434,4 +434,32 @@ TEST_F(BassStandIn, CallLogKeepsTheLast512Calls)
     EXPECT_NE(log.find("BASS_ChannelSetPosition(" + h + ", 599, 0)\n"), std::string::npos);
 }
 
+// The comment block ends at its first empty string: each "KEY=value" and its NUL,
+// then one more NUL.
+std::vector<uint8_t> CommentBlock(const char *comments)
+{
+    size_t length = 0;
+    while (comments[length]) length += strlen(comments + length) + 1;
+    return BytesAt(comments, length + 1);
+}
+
+TEST_F(BassStandIn, ServesOggCommentsAsOneBlockWithALength)
+{
+    ASSERT_TRUE(FixturesFound());
+    const char *const files[] = {"opusenc_picture.opus", "mutagen_vorbis_back_then_front.ogg",
+                                 "mutagen_vorbis_large_cover.ogg", "vorbiscomment_coverart.ogg"};
+    for (const char *file : files) {
+        SCOPED_TRACE(file);
+        Stream stream(FixtureFolder() + Widen(file));
+        ASSERT_NE(stream.handle, 0u);
+        const char *comments = stream.Tag(kBassTagOgg);
+        ASSERT_NE(comments, nullptr);
+        EXPECT_EQ(CommentBlock(comments), Expected(std::string(file) + ".comments"));
+        EXPECT_EQ(api.bass.ChannelGetLength(stream.handle, kBassPosByte), kDefaultLength);
+        EXPECT_EQ(stream.Tag(kBassTagId3v2), nullptr);
+    }
+    Stream flac(FixtureFolder() + L"metaflac_one_picture.flac");
+    EXPECT_EQ(flac.Tag(kBassTagOgg), nullptr);
+}
+
 }  // namespace

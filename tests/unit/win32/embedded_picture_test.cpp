@@ -2,8 +2,10 @@
 // stand-in the way the resolver reads them, down to the bytes in ArtStream.
 #include "art/tags/embedded_picture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "art/art_source.h"
 #include "art/art_stream.h"
 #include "link/bass_api.h"
 #include "tests/unit/win32/fixture_files.h"
@@ -70,6 +72,10 @@ TEST_F(EmbeddedPicture, RealWritersFrontCoverOfTheWinningKind)
         {"ffmpeg_covr.m4a", kPictureMp4, "covr"},
         {"atomicparsley_covr.m4a", kPictureMp4, "covr"},
         {"mutagen_two_covr.m4a", kPictureMp4, "covr"},
+        {"opusenc_picture.opus", kPictureOgg, "comment"},
+        {"mutagen_vorbis_back_then_front.ogg", kPictureOgg, "comment"},
+        {"mutagen_vorbis_large_cover.ogg", kPictureOgg, "comment"},
+        {"vorbiscomment_coverart.ogg", kPictureOgg, "comment"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -201,6 +207,37 @@ TEST_F(EmbeddedPicture, NothingWithoutAChannelOrAPicture)
     EXPECT_EQ(GetPictureBytes(nullptr), nullptr);
     EXPECT_EQ(GetPictureLength(nullptr), 0u);
     FreePictureData(nullptr);
+}
+
+// The Ogg picture is the fifth kind, tried after the MP4 cover; a damaged one is no
+// picture, and the search goes on.
+TEST_F(EmbeddedPicture, OggPictureIsTheFifthKindAndADamagedOneIsNone)
+{
+    EXPECT_EQ(EmbeddedArtSource(kPictureOgg), 1283u);
+    std::vector<uint8_t> file = ReadFileBytes(FixtureFolder() + L"opusenc_picture.opus");
+    const char key[] = "METADATA_BLOCK_PICTURE=";
+    auto comment = std::search(file.begin(), file.end(), key, key + sizeof key - 1);
+    ASSERT_NE(comment, file.end());
+    auto value = comment + (sizeof key - 1);
+    TempFolder temp;
+    struct {
+        const char *what;
+        char firstCharacter;
+        bool found;
+    } cases[] = {{"as written", char(*value), true}, {"a character outside base64", '*', false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        *value = uint8_t(c.firstCharacter);
+        std::wstring path = temp.path + L"cover.opus";
+        ASSERT_TRUE(WriteFileBytes(path, file));
+        DWORD channel = Open(path);
+        ASSERT_NE(channel, 0u);
+        PictureData *picture = ExtractEmbeddedPicture(channel);
+        EXPECT_EQ(picture != nullptr, c.found);
+        EXPECT_EQ(GetPictureKind(picture), c.found ? kPictureOgg : kPictureNone);
+        FreePictureData(picture);
+        BassApi.StreamFree(channel);
+    }
 }
 
 }  // namespace
