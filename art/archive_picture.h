@@ -4,5 +4,6 @@
 
 // Tries the picture names enabled in flags inside archive and extracts the
 // first entry found into ArtStream. False when no enabled name yields an entry,
-// or the entry found yields no bytes (the remaining names are then not tried).
+// or the entry found yields no bytes or no picture that can be drawn (the
+// remaining names are then not tried).
 bool LoadZipPicture(const wchar_t *archive, int flags);

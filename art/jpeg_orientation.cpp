@@ -2,6 +2,8 @@
 
 #include <stdint.h>
 
+#include "art/tiff_bytes.h"
+
 namespace {
 
 const uint8_t kMarkerPrefix = 0xFF;
@@ -22,15 +24,6 @@ const size_t kEntryTypeOffset = 2, kEntryCountOffset = 4, kEntryValueOffset = 8;
 const uint16_t kOrientationTag = 0x0112;
 const uint16_t kShortType = 3;
 const int kFirstOrientation = 1, kLastOrientation = 8;
-
-// A TIFF structure's numbers in the byte order its header names.
-struct TiffBytes {
-    ByteRange bytes;
-    bool bigEndian;
-
-    uint16_t U16(size_t offset) const { return bigEndian ? bytes.U16BE(offset) : bytes.U16LE(offset); }
-    uint32_t U32(size_t offset) const { return bigEndian ? bytes.U32BE(offset) : bytes.U32LE(offset); }
-};
 
 // Markers without a length field.
 bool IsStandalone(uint8_t marker)

@@ -8,6 +8,7 @@
 #include "art/archive_picture.h"
 #include "art/art_stream.h"
 #include "art/art_view.h"
+#include "art/picture_header.h"
 #include "art/picture_names.h"
 #include "art/tags/embedded_picture.h"
 #include "art/zip/unzip_api.h"
@@ -21,10 +22,12 @@ static bool TryEmbeddedPicture(const TrackState &track)
 {
     PictureData *picture = ExtractEmbeddedPicture(track.channel);
     if (!picture) return false;
-    if (GetPictureBytes(picture)) FillArtStream(GetPictureBytes(picture), GetPictureLength(picture));
+    // Bytes no decoder can draw are no picture: the next source is tried.
+    bool drawable = IsDrawablePicture(GetPictureBytes(picture), GetPictureLength(picture));
+    if (drawable) FillArtStream(GetPictureBytes(picture), GetPictureLength(picture));
     DWORD kind = GetPictureKind(picture);
     FreePictureData(picture);
-    if (kind == 0) return false;
+    if (kind == 0 || !drawable) return false;
     ArtSource = EmbeddedArtSource(kind);
     return true;
 }
@@ -99,7 +102,8 @@ bool LoadPictureFile(const wchar_t *fileName)
     void *buffer = HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, capacity);
     if (!buffer) return false;
     DWORD read = 0;
-    bool filled = ReadFile(file.get(), buffer, capacity, &read, nullptr) && FillArtStream(buffer, read);
+    bool filled = ReadFile(file.get(), buffer, capacity, &read, nullptr) && IsDrawablePicture(buffer, read) &&
+                  FillArtStream(buffer, read);
     HeapFree(GetProcessHeap(), 0, buffer);
     return filled;
 }

@@ -9,5 +9,6 @@
 // Puts the first picture found for track into ArtStream, and its origin into ArtSource.
 void ResolveAlbumArt(const TrackState &track, const ArtSearch &search);
 // The bytes read from a file into ArtStream; false when it cannot be opened, is
-// larger than kMaxPictureBytes, or cannot be read into memory or kept.
+// larger than kMaxPictureBytes, cannot be read into memory, is no picture that
+// can be drawn (IsDrawablePicture), or cannot be kept.
 bool LoadPictureFile(const wchar_t *fileName);

@@ -1,126 +1,82 @@
-#include "bar/settings.h"
-
-#include <windows.h>
-#include <commctrl.h>
-#include <shlwapi.h>
-#include <stdio.h>
+#include <cwchar>
 
 #include "art/picture_names.h"
-#include "common/win32_scope.h"
-#include "link/plugin_state.h"
+#include "bar/settings_store.h"
 
-BarSettings Settings;
+struct IntRange {
+    int low, high;
+};
 
-static const wchar_t kFontSection[] = L"font";
-static const wchar_t kSettingSection[] = L"setting";
+static const IntRange kAnyValue = {INT_MIN, INT_MAX};
+static const IntRange kBandHeightRange = {kMinBandHeight, kMaxBandHeight};
+// The layout adds these up; a hand-edited size must not overflow it.
+static const IntRange kTextWidthRange = {0, kMaxSettingWidth};
+static const IntRange kBarWidthRange = {kFillRowWidth, kMaxSettingWidth};
 
 struct IntSetting {
     const wchar_t *section;
     const wchar_t *key;
     int defaultValue;
     int BarSettings::*field;
-    bool saved;  // written back when the bar is destroyed
+    bool saved;      // written back when the bar is destroyed
+    IntRange range;  // a value read from outside it is taken as the nearest bound
 };
 
 // Read in this order; the saved ones are written in the same order after the font name.
 static const IntSetting kIntSettings[] = {
-    {kFontSection, L"size", 9, &BarSettings::size, true},
-    {kFontSection, L"bold", 0, &BarSettings::bold, true},
-    {kFontSection, L"italic", 0, &BarSettings::italic, true},
-    {kSettingSection, L"bandheight", 100, &BarSettings::bandheight, true},
-    {kSettingSection, L"seekrev", 1, &BarSettings::seekrev, true},
-    {kSettingSection, L"albumart", 1, &BarSettings::albumart, true},
-    {kSettingSection, L"albumartfile", 1, &BarSettings::albumartfile, false},
-    {kSettingSection, L"albumartapic", 1, &BarSettings::albumartapic, true},
-    {kSettingSection, L"albumartarchive", 1, &BarSettings::albumartarchive, true},
-    {kSettingSection, L"volume", 1, &BarSettings::volume, true},
-    {kSettingSection, L"seek", 1, &BarSettings::seek, true},
-    {kSettingSection, L"volumetextwidth", 100, &BarSettings::volumetextwidth, true},
-    {kSettingSection, L"seektextwidth", 100, &BarSettings::seektextwidth, true},
-    {kSettingSection, L"albumartfileflag", AllPictureNames(), &BarSettings::albumartfileflag, false},
-    {kSettingSection, L"albumartarchiveflag", AllPictureNames(), &BarSettings::albumartarchiveflag, false},
-    {kSettingSection, L"volumebarwidth", -1, &BarSettings::volumebarwidth, true},
-    {kSettingSection, L"seekbarwidth", -1, &BarSettings::seekbarwidth, true},
-    {kSettingSection, L"minibar", 0, &BarSettings::minibar, true},
-    {kSettingSection, L"debug", 0, &BarSettings::debug, false},
+    {kFontSection, L"size", 9, &BarSettings::size, true, kAnyValue},
+    {kFontSection, L"bold", 0, &BarSettings::bold, true, kAnyValue},
+    {kFontSection, L"italic", 0, &BarSettings::italic, true, kAnyValue},
+    {kSettingSection, L"bandheight", 100, &BarSettings::bandheight, true, kBandHeightRange},
+    {kSettingSection, L"seekrev", 1, &BarSettings::seekrev, true, kAnyValue},
+    {kSettingSection, L"albumart", 1, &BarSettings::albumart, true, kAnyValue},
+    {kSettingSection, L"albumartfile", 1, &BarSettings::albumartfile, false, kAnyValue},
+    {kSettingSection, L"albumartapic", 1, &BarSettings::albumartapic, true, kAnyValue},
+    {kSettingSection, L"albumartarchive", 1, &BarSettings::albumartarchive, true, kAnyValue},
+    {kSettingSection, L"volume", 1, &BarSettings::volume, true, kAnyValue},
+    {kSettingSection, L"seek", 1, &BarSettings::seek, true, kAnyValue},
+    {kSettingSection, L"volumetextwidth", 100, &BarSettings::volumetextwidth, true, kTextWidthRange},
+    {kSettingSection, L"seektextwidth", 100, &BarSettings::seektextwidth, true, kTextWidthRange},
+    {kSettingSection, L"albumartfileflag", AllPictureNames(), &BarSettings::albumartfileflag, false, kAnyValue},
+    {kSettingSection, L"albumartarchiveflag", AllPictureNames(), &BarSettings::albumartarchiveflag, false, kAnyValue},
+    {kSettingSection, L"volumebarwidth", -1, &BarSettings::volumebarwidth, true, kBarWidthRange},
+    {kSettingSection, L"seekbarwidth", -1, &BarSettings::seekbarwidth, true, kBarWidthRange},
+    {kSettingSection, L"minibar", 0, &BarSettings::minibar, true, kAnyValue},
+    {kSettingSection, L"debug", 0, &BarSettings::debug, false, kAnyValue},
 };
 
 static const wchar_t kFontNameKey[] = L"name";
-static const wchar_t kStyleKey[] = L"fStyle";
-static const wchar_t kWidthKey[] = L"cx";
-static const wchar_t kIndexKey[] = L"index";
-const int kDefaultBandStyle = RBBS_BREAK | RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS;
+static const int kIntTextCapacity = 16;
 
-void SettingsFilePath(wchar_t *path)
+static int Clamp(int value, const IntRange &range)
 {
-    path[0] = L'\0';
-    GetModuleFileNameW(PluginModule, path, MAX_PATH);
-    PathRenameExtensionW(path, L".ini");
+    return value < range.low ? range.low : value > range.high ? range.high : value;
 }
 
-// The profile functions write UTF-16 into a file that begins with its byte-order mark and
-// the ANSI code page into any other, which loses a font name the code page cannot spell.
-// A file that exists keeps its encoding; one that cannot be made leaves the writes to fail.
-static void CreateUnicodeSettingsFile(const wchar_t *file)
+int ReadProfileInt(const ProfileStore &store, const wchar_t *section, const wchar_t *key, int defaultValue)
 {
-    static const BYTE kUtf16LeMark[] = {0xFF, 0xFE};
-    OwnedHandle created(CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    if (created.get()) WriteFile(created.get(), kUtf16LeMark, sizeof kUtf16LeMark, &written, nullptr);
+    return store.readInt(section, key, defaultValue, store.file);
 }
 
-static void WritableSettingsFilePath(wchar_t *path)
+void WriteProfileInt(const ProfileStore &store, const wchar_t *section, const wchar_t *key, int value)
 {
-    SettingsFilePath(path);
-    CreateUnicodeSettingsFile(path);
+    wchar_t text[kIntTextCapacity];
+    swprintf(text, kIntTextCapacity, L"%d", value);
+    store.writeText(section, key, text, store.file);
 }
 
-void WriteSettingInt(const wchar_t *section, const wchar_t *key, int value, const wchar_t *file)
+void ReadBarSettings(const ProfileStore &store, BarSettings *settings)
 {
-    wchar_t text[16];
-    swprintf(text, 16, L"%d", value);
-    WritePrivateProfileStringW(section, key, text, file);
+    store.readText(kFontSection, kFontNameKey, L"", settings->name, kFontNameCapacity, store.file);
+    for (const IntSetting &setting : kIntSettings) {
+        int value = ReadProfileInt(store, setting.section, setting.key, setting.defaultValue);
+        settings->*setting.field = Clamp(value, setting.range);
+    }
 }
 
-static int ReadSettingInt(const wchar_t *section, const wchar_t *key, int defaultValue, const wchar_t *file)
+void WriteBarSettings(const ProfileStore &store, const BarSettings &settings)
 {
-    return static_cast<int>(GetPrivateProfileIntW(section, key, defaultValue, file));
-}
-
-void LoadBarSettings()
-{
-    wchar_t file[MAX_PATH];
-    SettingsFilePath(file);
-    GetPrivateProfileStringW(kFontSection, kFontNameKey, L"", Settings.name, kFontNameCapacity, file);
+    store.writeText(kFontSection, kFontNameKey, settings.name, store.file);
     for (const IntSetting &setting : kIntSettings)
-        Settings.*setting.field = ReadSettingInt(setting.section, setting.key, setting.defaultValue, file);
-}
-
-void SaveBarSettings()
-{
-    wchar_t file[MAX_PATH];
-    WritableSettingsFilePath(file);
-    WritePrivateProfileStringW(kFontSection, kFontNameKey, Settings.name, file);
-    for (const IntSetting &setting : kIntSettings)
-        if (setting.saved) WriteSettingInt(setting.section, setting.key, Settings.*setting.field, file);
-}
-
-BandPlace LoadBandPlace()
-{
-    wchar_t file[MAX_PATH];
-    SettingsFilePath(file);
-    BandPlace place;
-    place.fStyle = ReadSettingInt(kSettingSection, kStyleKey, kDefaultBandStyle, file);
-    place.cx = ReadSettingInt(kSettingSection, kWidthKey, 0, file);
-    place.index = ReadSettingInt(kSettingSection, kIndexKey, -1, file);
-    return place;
-}
-
-void SaveBandPlace(const BandPlace &place)
-{
-    wchar_t file[MAX_PATH];
-    WritableSettingsFilePath(file);
-    WriteSettingInt(kSettingSection, kIndexKey, place.index, file);
-    WriteSettingInt(kSettingSection, kStyleKey, place.fStyle, file);
-    WriteSettingInt(kSettingSection, kWidthKey, place.cx, file);
+        if (setting.saved) WriteProfileInt(store, setting.section, setting.key, settings.*setting.field);
 }

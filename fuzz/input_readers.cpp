@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 #include "art/jpeg_orientation.h"
+#include "art/picture_header.h"
 #include "art/picture_names.h"
 #include "art/tags/ape_cover.h"
 #include "art/tags/id3v2_reader.h"
@@ -12,6 +14,11 @@
 #include "art/tags/tag_alloc.h"
 #include "art/tags/tag_alloc_failure.h"
 #include "art/tags/vorbis_picture.h"
+#include "art/zip/zip_extract.h"
+#include "art/zip/zip_find.h"
+#include "bar/settings_store.h"
+#include "fuzz/fake_profile_store.h"
+#include "fuzz/fake_unzip.h"
 #include "fuzz/touch_bytes.h"
 #include "host/unzip32/wildcard.h"
 #include "host/unzip32/zip_archive.h"
@@ -48,6 +55,46 @@ size_t ReadTagFrames(ByteRange input)
     handedBack += TouchPicture(FindFrontCoverApic(tag));
     FreeID3v2Tag(tag);
     return handedBack;
+}
+
+const char kFakeArchivePath[] = "C:\\music\\album.zip";
+size_t KeptZipBytes;
+
+// As the plug-in keeps an extracted picture: only bytes that read as one.
+bool KeepZipBytes(const void *bytes, uint32_t count)
+{
+    KeptZipBytes = TouchBytes(static_cast<const uint8_t *>(bytes), count);
+    return IsDrawablePicture(bytes, count);
+}
+
+// The bytes kept from the root entry found for the pattern, as the plug-in takes it.
+size_t SearchAndExtract(const UnzipSeam &unzip, const char *pattern, unsigned codePage)
+{
+    UnzipRecord record;
+    if (!FindZipPicture(unzip, kFakeArchivePath, pattern, codePage, &record)) return 0;
+    if (!IsRootEntryName(record.Name(), codePage)) __builtin_trap();
+    KeptZipBytes = 0;
+    return ExtractZipEntry(unzip, kFakeArchivePath, record, KeepZipBytes) ? KeptZipBytes : 0;
+}
+
+bool WithinRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+bool SettingsInRange(const BarSettings &settings)
+{
+    return WithinRange(settings.bandheight, kMinBandHeight, kMaxBandHeight) &&
+           WithinRange(settings.volumetextwidth, 0, kMaxSettingWidth) &&
+           WithinRange(settings.seektextwidth, 0, kMaxSettingWidth) &&
+           WithinRange(settings.volumebarwidth, kFillRowWidth, kMaxSettingWidth) &&
+           WithinRange(settings.seekbarwidth, kFillRowWidth, kMaxSettingWidth) &&
+           wmemchr(settings.name, L'\0', kFontNameCapacity) != nullptr;
+}
+
+bool SameSettings(const BarSettings &a, const BarSettings &b)
+{
+    return wcscmp(a.name, b.name) == 0 && memcmp(&a.size, &b.size, sizeof a - offsetof(BarSettings, size)) == 0;
 }
 
 }  // namespace
@@ -120,4 +167,34 @@ size_t ReadAsZipArchive(ByteRange input)
         handedBack += TouchBytes(buffer.data(), written);
     }
     return handedBack;
+}
+
+size_t ReadAsZipListing(ByteRange input)
+{
+    unsigned codePage = 0;
+    const UnzipSeam &unzip = StartFakeUnzip(input, &codePage);
+    size_t handedBack = SearchAndExtract(unzip, kEveryEntry, codePage);
+    for (const PictureName &picture : kPictureNames)
+        handedBack += SearchAndExtract(unzip, picture.archivePattern, codePage);
+    if (!FakeUnzipBalanced()) __builtin_trap();
+    return handedBack;
+}
+
+size_t ReadAsSettingsFile(ByteRange input)
+{
+    ProfileStore store = StartFakeProfileStore(input);
+    BarSettings first = {}, second = {};
+    ReadBarSettings(store, &first);
+    WriteBarSettings(store, first);
+    ReadBarSettings(store, &second);
+    if (!SettingsInRange(first) || !SameSettings(first, second)) __builtin_trap();
+    return wcslen(first.name);
+}
+
+size_t ReadAsPictureHeader(ByteRange input)
+{
+    PictureHeader header;
+    if (!ReadPictureHeader(input, &header)) return 0;
+    if (header.format == kPictureFormatNone || header.width == 0 || header.height == 0) __builtin_trap();
+    return IsDrawablePicture(input.data, input.size) ? 1 : 0;
 }

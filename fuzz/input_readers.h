@@ -28,3 +28,13 @@ size_t ReadAsVorbisComments(ByteRange input);
 // the start or in a WAV or AIFF chunk) and its front-cover "APIC" picture, the FLAC
 // pictures, the APE cover item's picture, and the picture of the Ogg comment header.
 size_t ReadAsTaggedFile(ByteRange input);
+// As the listing of a fake archive library (fuzz/fake_unzip.h): the band's search
+// for a root entry under every pattern, and the extraction of each entry found.
+// Traps when a name taken is not a root name, or an archive or buffer is left behind.
+size_t ReadAsZipListing(ByteRange input);
+// As a settings file (fuzz/fake_profile_store.h): the settings read, written back
+// and read again. Traps when a value lies outside its range or the second reading
+// differs from the first.
+size_t ReadAsSettingsFile(ByteRange input);
+// As an encoded picture: its format and claimed size.
+size_t ReadAsPictureHeader(ByteRange input);

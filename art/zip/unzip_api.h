@@ -3,6 +3,7 @@
 // (filled by BindUnzip32, never cleared) and unzip_load.cpp for UnzipAvailable
 // (set once while the bar is created). A library the plug-in loads is never freed.
 #pragma once
+#include "art/zip/unzip_seam.h"
 #include "interface/unzip_interface.h"
 
 extern UnzipApiTable UnzipApi;
@@ -27,3 +28,7 @@ int UnzipFindFirst(HARC archive, LPCSTR wildName, INDIVIDUALINFO *info);
 int UnzipFindNext(HARC archive, INDIVIDUALINFO *info);
 int UnzipExtractMem(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD bufferSize, time_t *time, LPWORD attributes,
                     LPDWORD bytesWritten);
+
+// The zip search and extraction's calls into the library through the entries above,
+// with buffers from the process heap.
+extern const UnzipSeam Unzip32Seam;

@@ -1,29 +1,62 @@
 #include "art/zip/zip_find.h"
 
-#include <string.h>
+// The lead bytes of the double-byte ANSI code pages; a trail byte may be 0x5C ("\").
+struct LeadByteRange {
+    unsigned codePage;
+    uint8_t first, last;
+};
+const LeadByteRange kLeadBytes[] = {
+    {932, 0x81, 0x9F}, {932, 0xE0, 0xFC},  // Shift_JIS
+    {936, 0x81, 0xFE},                     // GBK
+    {949, 0x81, 0xFE},                     // Unified Hangul Code
+    {950, 0x81, 0xFE},                     // Big5
+};
 
-#include "art/zip/unzip_api.h"
-
-// Only '/' separates folders in entry names; a '"' would end the quoted name on the command line.
-static bool IsRootPictureName(const char *name)
+static bool IsLeadByte(unsigned codePage, uint8_t byte)
 {
-    return !strchr(name, '/') && !strchr(name, '"');
+    for (const LeadByteRange &range : kLeadBytes)
+        if (range.codePage == codePage && byte >= range.first && byte <= range.last) return true;
+    return false;
 }
 
-bool FindZipPicture(const char *archivePath, const char *pattern, INDIVIDUALINFO *info)
+// '"' would end the quoted name on the command line; '/' and '\' separate folders;
+// ':' names a drive or a stream.
+static bool IsRefusedCharacter(uint8_t byte)
 {
-    HARC archive = UnzipOpenArchive(nullptr, archivePath, kUnzipOpenMode);
+    return byte == '"' || byte == '/' || byte == '\\' || byte == ':';
+}
+
+bool IsRootEntryName(const char *name, unsigned codePage)
+{
+    const uint8_t *at = reinterpret_cast<const uint8_t *>(name);
+    while (*at) {
+        if (IsLeadByte(codePage, *at)) {
+            // A lead byte cut off by the terminator ends the name.
+            if (!at[1]) return true;
+            at += 2;
+            continue;
+        }
+        if (IsRefusedCharacter(*at)) return false;
+        ++at;
+    }
+    return true;
+}
+
+bool FindZipPicture(const UnzipSeam &unzip, const char *archivePath, const char *pattern, unsigned codePage,
+                    UnzipRecord *record)
+{
+    void *archive = unzip.openArchive(archivePath);
     if (!archive) return false;
     bool found = false;
-    for (int result = UnzipFindFirst(archive, pattern, info); result != kUnzipNoMatch;
-         result = UnzipFindNext(archive, info)) {
+    for (int result = unzip.findFirst(archive, pattern, record); result != kUnzipFindEnd;
+         result = unzip.findNext(archive, record)) {
         // The library's text is read no further than its field.
-        info->fileName[sizeof info->fileName - 1] = '\0';
-        if (IsRootPictureName(info->fileName)) {
+        record->bytes[kUnzipRecordNameOffset + kUnzipRecordNameCapacity - 1] = '\0';
+        if (IsRootEntryName(record->Name(), codePage)) {
             found = true;
             break;
         }
     }
-    UnzipCloseArchive(archive);
+    unzip.closeArchive(archive);
     return found;
 }

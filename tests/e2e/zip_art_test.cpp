@@ -174,6 +174,16 @@ TEST_F(ZipArt, FirstEnabledNameWithARootEntryWins)
          "albumartarchiveflag=1\r\n",
          {Picture("art/a.jpg", kRed), Picture("b.jpg", kGreen)},
          kGreen},
+        {"*.jpg skips names with a backslash or a drive",
+         "albumartarchiveflag=1\r\n",
+         {Picture("art\\a.jpg", kRed), Picture("..\\b.jpg", kRed), Picture("C:\\c.jpg", kRed),
+          Picture("C:d.jpg", kRed), Picture("e.jpg", kGreen)},
+         kGreen},
+        // Shift_JIS spells 表 as 95 5C: a name of the root under code page 932, a folder under 1252.
+        {"*.jpg and a name whose double-byte character ends in 5C",
+         "albumartarchiveflag=1\r\n",
+         {Picture("\x95\x5C.jpg", kGreen)},
+         GetACP() == 932 ? kGreen : kWhite},
         {"*.jpg takes the first in listing order",
          "albumartarchiveflag=1\r\n",
          {Picture("b.jpg", kGreen), Picture("a.jpg", kRed)},
@@ -224,6 +234,8 @@ TEST_F(ZipArt, ArchiveYieldingNothingHandsOverToTheFolder)
         {"bad CRC ends the archive source", "",
          StoredZip({Entry{"cover.jpg", PictureBytes("cover.jpg", kGreen), true}, Picture("z.jpg", kBlue)})},
         {"no picture entry", "", StoredZip({Entry{"notes.txt", "liner notes"}})},
+        {"a cover.jpg that is no picture ends the archive source", "",
+         StoredZip({Entry{"cover.jpg", "liner notes"}, Picture("z.jpg", kBlue)})},
         {"not a zip archive", "", "not a zip archive"},
     };
     for (const auto &c : cases) {

@@ -8,6 +8,9 @@
 struct InputReader {
     const char *fuzzTarget;  // its corpus is fuzz/corpus/<fuzzTarget>/
     size_t (*read)(ByteRange input);
+    // Its input describes a fake library or store rather than being a file: the
+    // cut media files say nothing about it, its corpus does.
+    bool readsDescription = false;
 };
 
 const InputReader kInputReaders[] = {
@@ -18,4 +21,7 @@ const InputReader kInputReaders[] = {
     {"tagged_file_fuzz", ReadAsTaggedFile},
     {"jpeg_orientation_fuzz", ReadAsJpegOrientation},
     {"vorbis_picture_fuzz", ReadAsVorbisComments},
+    {"zip_listing_fuzz", ReadAsZipListing, true},
+    {"settings_fuzz", ReadAsSettingsFile, true},
+    {"picture_header_fuzz", ReadAsPictureHeader},
 };

@@ -1,6 +1,6 @@
-// Every media fixture and archive cut short at every length, through every reader of
-// outside bytes, under the sanitizers: what a download broken off or a file copied in
-// part gives the readers.
+// Every media fixture, picture and archive cut short at every length, through every
+// reader of outside bytes that reads files, under the sanitizers: what a download
+// broken off or a file copied in part gives the readers.
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
@@ -17,7 +17,7 @@ const size_t kEveryCutUpTo = 64 * 1024;
 const size_t kLargeFixtureHeaders = 8 * 1024;
 const size_t kCutStride = 997;
 
-const char *const kFixtureFolders[] = {"", "zip"};
+const char *const kFixtureFolders[] = {"", "zip", "pictures"};
 
 std::vector<std::filesystem::path> MediaFixtures()
 {
@@ -41,7 +41,8 @@ std::vector<size_t> CutLengths(size_t fileSize)
 size_t ReadWithEveryReader(const Bytes &input)
 {
     size_t handedBack = 0;
-    for (const InputReader &reader : kInputReaders) handedBack += reader.read(ByteRange{input.data(), input.size()});
+    for (const InputReader &reader : kInputReaders)
+        if (!reader.readsDescription) handedBack += reader.read(ByteRange{input.data(), input.size()});
     return handedBack;
 }
 

@@ -1,6 +1,7 @@
 // Sizes from outside bytes meet the picture cap before memory is set aside:
 // zip entries as the archive library describes them, and embedded pictures as
 // BASS serves them, from memory the test owns.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "art/tags/embedded_picture.h"
@@ -25,7 +26,7 @@ int WINAPI FillingExtract(HWND, LPCSTR, LPBYTE buffer, DWORD bufferSize, time_t 
     return 0;
 }
 
-bool Keep(const void *, DWORD count)
+bool Keep(const void *, uint32_t count)
 {
     KeptCount = count;
     return true;
@@ -65,9 +66,11 @@ TEST_F(ZipEntrySize, DeclaredSizeMustFitTheCompressedBytesAndTheCap)
         info.originalSize = c.original;
         info.compressedSize = c.compressed;
         lstrcpyA(info.fileName, "cover.jpg");
+        UnzipRecord record;
+        memcpy(record.bytes, &info, sizeof info);
         AskedBufferSize = kNotAsked;
         KeptCount = 0;
-        EXPECT_EQ(ExtractZipEntry("C:\\album.zip", info, Keep), c.extracted);
+        EXPECT_EQ(ExtractZipEntry(Unzip32Seam, "C:\\album.zip", record, Keep), c.extracted);
         EXPECT_EQ(AskedBufferSize, c.extracted ? c.original : kNotAsked);
         EXPECT_EQ(KeptCount, c.extracted ? c.original : 0u);
     }

@@ -1,0 +1,210 @@
+#include "art/picture_header.h"
+
+#include "art/tiff_bytes.h"
+
+namespace {
+
+// Past this many markers before the frame header a JPEG counts as damaged.
+const int kMaxJpegMarkers = 4096;
+const uint8_t kJpegMarkerPrefix = 0xFF;
+const uint8_t kJpegStartOfImage = 0xD8, kJpegEndOfImage = 0xD9, kJpegStartOfScan = 0xDA;
+const uint8_t kJpegTemporary = 0x01, kJpegRestartFirst = 0xD0, kJpegRestartLast = 0xD7;
+const uint8_t kJpegFrameFirst = 0xC0, kJpegFrameLast = 0xCF;
+const uint8_t kJpegHuffmanTables = 0xC4, kJpegExtension = 0xC8, kJpegArithmeticTables = 0xCC;
+// After a frame marker's length: the sample precision, then height and width.
+const size_t kJpegFrameHeightOffset = 3, kJpegFrameWidthOffset = 5, kJpegFrameSizeEnd = 7;
+
+const char kPngSignature[] = "\x89PNG\r\n\x1A\n";
+const size_t kPngChunkTypeOffset = 12, kPngWidthOffset = 16, kPngHeightOffset = 20;
+
+const size_t kGifWidthOffset = 6, kGifHeightOffset = 8;
+
+const size_t kBmpInfoHeaderOffset = 14, kBmpWidthOffset = 18;
+const uint32_t kBmpCoreHeaderSize = 12;  // 16-bit width and height
+const size_t kBmpCoreHeightOffset = 20;
+const uint32_t kBmpSmallestInfoHeaderSize = 16;  // OS/2 2.x and every later header: 32-bit fields
+const size_t kBmpInfoHeightOffset = 22;
+
+const size_t kTiffFirstDirectoryOffset = 4;
+const size_t kTiffEntrySize = 12, kTiffEntryTypeOffset = 2, kTiffEntryValueOffset = 8;
+const uint16_t kTiffImageWidth = 256, kTiffImageLength = 257;
+const uint16_t kTiffShort = 3, kTiffLong = 4;
+
+const size_t kIconTypeOffset = 2, kIconCountOffset = 4, kIconDirectoryOffset = 6, kIconEntrySize = 16;
+const uint16_t kIconType = 1, kCursorType = 2;
+const uint32_t kIconSideOfZero = 256;
+
+bool IsJpegFrameMarker(uint8_t marker)
+{
+    return marker >= kJpegFrameFirst && marker <= kJpegFrameLast && marker != kJpegHuffmanTables &&
+           marker != kJpegExtension && marker != kJpegArithmeticTables;
+}
+
+bool HasNoLength(uint8_t marker)
+{
+    return marker == kJpegStartOfImage || marker == kJpegTemporary ||
+           (marker >= kJpegRestartFirst && marker <= kJpegRestartLast);
+}
+
+// The markers in order up to the first frame header, as a decoder takes them:
+// bytes between segments are skipped, fill bytes before a marker too.
+bool ReadJpegSize(ByteRange bytes, PictureHeader *header)
+{
+    size_t at = 2;
+    for (int markers = 0; markers < kMaxJpegMarkers; ++markers) {
+        at = bytes.Find(at, kJpegMarkerPrefix);
+        while (at < bytes.size && bytes.U8(at) == kJpegMarkerPrefix) ++at;
+        if (at >= bytes.size) return false;
+        uint8_t marker = bytes.U8(at++);
+        if (marker == 0 || HasNoLength(marker)) continue;
+        if (marker == kJpegEndOfImage || marker == kJpegStartOfScan) return false;
+        if (!bytes.Has(at, 2)) return false;
+        uint16_t length = bytes.U16BE(at);
+        if (length < 2) return false;
+        if (IsJpegFrameMarker(marker)) {
+            if (length < kJpegFrameSizeEnd || !bytes.Has(at, kJpegFrameSizeEnd)) return false;
+            header->height = bytes.U16BE(at + kJpegFrameHeightOffset);
+            header->width = bytes.U16BE(at + kJpegFrameWidthOffset);
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
+bool ReadPngSize(ByteRange bytes, PictureHeader *header)
+{
+    if (!bytes.Equals(kPngChunkTypeOffset, "IHDR", 4) || !bytes.Has(kPngHeightOffset, 4)) return false;
+    header->width = bytes.U32BE(kPngWidthOffset);
+    header->height = bytes.U32BE(kPngHeightOffset);
+    return true;
+}
+
+bool ReadGifSize(ByteRange bytes, PictureHeader *header)
+{
+    if (!bytes.Has(kGifHeightOffset, 2)) return false;
+    header->width = bytes.U16LE(kGifWidthOffset);
+    header->height = bytes.U16LE(kGifHeightOffset);
+    return true;
+}
+
+// A negative height marks a picture stored top down; a negative width is no picture.
+bool ReadBmpSize(ByteRange bytes, PictureHeader *header)
+{
+    uint32_t infoSize = bytes.U32LE(kBmpInfoHeaderOffset);
+    if (infoSize == kBmpCoreHeaderSize) {
+        if (!bytes.Has(kBmpCoreHeightOffset, 2)) return false;
+        header->width = bytes.U16LE(kBmpWidthOffset);
+        header->height = bytes.U16LE(kBmpCoreHeightOffset);
+        return true;
+    }
+    if (infoSize < kBmpSmallestInfoHeaderSize || !bytes.Has(kBmpInfoHeightOffset, 4)) return false;
+    int32_t width = int32_t(bytes.U32LE(kBmpWidthOffset));
+    int64_t height = int32_t(bytes.U32LE(kBmpInfoHeightOffset));
+    if (width < 0) return false;
+    header->width = uint32_t(width);
+    header->height = uint32_t(height < 0 ? -height : height);
+    return true;
+}
+
+// Offsets taken from the file are added up in 64 bits.
+bool FitsIn(ByteRange bytes, uint64_t offset, uint64_t count)
+{
+    return offset <= bytes.size && count <= bytes.size - offset;
+}
+
+// The width and length tags of the first image directory, each a SHORT or a LONG.
+bool ReadTiffSize(ByteRange bytes, bool bigEndian, PictureHeader *header)
+{
+    TiffBytes tiff = {bytes, bigEndian};
+    uint64_t directory = tiff.U32(kTiffFirstDirectoryOffset);
+    if (!FitsIn(bytes, directory, 2)) return false;
+    uint16_t count = tiff.U16(directory);
+    bool haveWidth = false, haveLength = false;
+    for (uint16_t i = 0; i < count; ++i) {
+        uint64_t entry = directory + 2 + uint64_t(i) * kTiffEntrySize;
+        if (!FitsIn(bytes, entry, kTiffEntrySize)) return false;
+        uint16_t tag = tiff.U16(entry), type = tiff.U16(entry + kTiffEntryTypeOffset);
+        if ((tag != kTiffImageWidth && tag != kTiffImageLength) || (type != kTiffShort && type != kTiffLong)) continue;
+        uint32_t value =
+            type == kTiffShort ? tiff.U16(entry + kTiffEntryValueOffset) : tiff.U32(entry + kTiffEntryValueOffset);
+        if (tag == kTiffImageWidth) {
+            header->width = value;
+            haveWidth = true;
+        } else {
+            header->height = value;
+            haveLength = true;
+        }
+    }
+    return haveWidth && haveLength;
+}
+
+// The largest picture of the directory; a side of 0 stands for 256.
+bool ReadIconSize(ByteRange bytes, PictureHeader *header)
+{
+    uint16_t count = bytes.U16LE(kIconCountOffset);
+    if (count == 0 || !FitsIn(bytes, kIconDirectoryOffset, uint64_t(count) * kIconEntrySize)) return false;
+    uint64_t largest = 0;
+    for (uint16_t i = 0; i < count; ++i) {
+        size_t entry = kIconDirectoryOffset + size_t(i) * kIconEntrySize;
+        uint32_t width = bytes.U8(entry) ? bytes.U8(entry) : kIconSideOfZero;
+        uint32_t height = bytes.U8(entry + 1) ? bytes.U8(entry + 1) : kIconSideOfZero;
+        if (uint64_t(width) * height <= largest) continue;
+        largest = uint64_t(width) * height;
+        header->width = width;
+        header->height = height;
+    }
+    return true;
+}
+
+bool IsIconDirectory(ByteRange bytes)
+{
+    uint16_t type = bytes.U16LE(kIconTypeOffset);
+    return bytes.Has(0, kIconDirectoryOffset) && bytes.U16LE(0) == 0 && (type == kIconType || type == kCursorType);
+}
+
+bool ReadFormatAndSize(ByteRange bytes, PictureHeader *header)
+{
+    if (bytes.Equals(0, "\xFF\xD8\xFF", 3)) {
+        header->format = kPictureFormatJpeg;
+        return ReadJpegSize(bytes, header);
+    }
+    if (bytes.Equals(0, kPngSignature, sizeof kPngSignature - 1)) {
+        header->format = kPictureFormatPng;
+        return ReadPngSize(bytes, header);
+    }
+    if (bytes.Equals(0, "GIF87a", 6) || bytes.Equals(0, "GIF89a", 6)) {
+        header->format = kPictureFormatGif;
+        return ReadGifSize(bytes, header);
+    }
+    if (bytes.Equals(0, "BM", 2)) {
+        header->format = kPictureFormatBmp;
+        return ReadBmpSize(bytes, header);
+    }
+    if (bytes.Equals(0, "II*\0", 4) || bytes.Equals(0, "MM\0*", 4)) {
+        header->format = kPictureFormatTiff;
+        return ReadTiffSize(bytes, bytes.U8(0) == 'M', header);
+    }
+    if (IsIconDirectory(bytes)) {
+        header->format = kPictureFormatIcon;
+        return ReadIconSize(bytes, header);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ReadPictureHeader(ByteRange bytes, PictureHeader *header)
+{
+    *header = PictureHeader{};
+    bool read = ReadFormatAndSize(bytes, header) && header->width > 0 && header->height > 0;
+    if (!read) *header = PictureHeader{};
+    return read;
+}
+
+bool IsDrawablePicture(const void *bytes, size_t count)
+{
+    PictureHeader header;
+    if (!bytes || !ReadPictureHeader(ByteRange{static_cast<const uint8_t *>(bytes), count}, &header)) return false;
+    return uint64_t(header.width) * header.height <= kMaxPicturePixels;
+}

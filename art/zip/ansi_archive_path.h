@@ -1,0 +1,9 @@
+// The archive's path as the archive library takes it: 8-bit text in the ANSI code page.
+#pragma once
+#include <windows.h>
+
+const int kAnsiPathCapacity = MAX_PATH;
+
+// The path in the ANSI code page, or else its short (8.3) form there; false when
+// neither fits kAnsiPathCapacity with every character spelled.
+bool AnsiArchivePath(const wchar_t *path, char *ansi);

@@ -1,0 +1,119 @@
+// Pictures that no decoder draws, or that claim more pixels than the band decodes,
+// count as no picture: the search goes on to the next name or source, and a good
+// picture beside them is shown.
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+const uint8_t kJpegFrameMarker[] = {0xFF, 0xC0};
+const size_t kFrameHeightOffset = 5;  // from the marker: length, precision, then height and width
+
+// The red JPEG ffmpeg embedded in the fixture, as the file holds it.
+size_t EmbeddedJpegAt(const std::vector<uint8_t> &track)
+{
+    std::vector<uint8_t> picture = ReadFileBytes(FixturePath(L"expected\\ffmpeg_id3v23_apic.mp3.apic.bin"));
+    EXPECT_FALSE(picture.empty());
+    auto at = std::search(track.begin(), track.end(), picture.begin(), picture.end());
+    EXPECT_NE(at, track.end());
+    return size_t(at - track.begin());
+}
+
+void BreakSignature(std::vector<uint8_t> *track)
+{
+    size_t at = EmbeddedJpegAt(*track);
+    (*track)[at] = (*track)[at + 1] = 0;
+}
+
+// The frame header claims 65535 x 65535 pixels; the frame's length stays.
+void ClaimHugeSize(std::vector<uint8_t> *track)
+{
+    size_t jpeg = EmbeddedJpegAt(*track);
+    auto frame =
+        std::search(track->begin() + jpeg, track->end(), std::begin(kJpegFrameMarker), std::end(kJpegFrameMarker));
+    ASSERT_NE(frame, track->end());
+    std::fill(frame + kFrameHeightOffset, frame + kFrameHeightOffset + 4, 0xFF);
+}
+
+// A PNG signature and header that claim 20000 x 20000 pixels, and nothing after them.
+std::string HugePngHeader()
+{
+    return std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x4E\x20\0\0\x4E\x20\x08\x06\0\0\0", 29);
+}
+
+class UndecodablePicture : public PluginCase {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FixturesFound());
+        RemoveSettings();
+        ASSERT_TRUE(LoadPlugin());
+    }
+};
+
+TEST_F(UndecodablePicture, DamagedEmbeddedPictureLeavesTheFolderJpgShown)
+{
+    const struct {
+        const char *what;
+        void (*damage)(std::vector<uint8_t> *track);
+    } cases[] = {
+        {"the JPEG's signature broken", BreakSignature},
+        {"the JPEG claims 65535 x 65535", ClaimHugeSize},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> bytes = ReadFileBytes(FixturePath(L"ffmpeg_id3v23_apic.mp3"));
+        ASSERT_FALSE(bytes.empty());
+        c.damage(&bytes);
+        std::wstring folder = TempFolder(L"undecodable-embedded");
+        std::wstring track = folder + L"\\01.mp3";
+        ASSERT_TRUE(WriteFileBytes(track, bytes));
+        ASSERT_TRUE(WriteSolidPicture(folder + L"\\folder.jpg", 40, 40, kGreen, L"image/jpeg"));
+        PlayTracks({TrackAt(track)});
+        EXPECT_TRUE(NearColour(ArtCentre(), kGreen)) << std::hex << ArtCentre();
+        HostSetPlaylist({});
+    }
+}
+
+TEST_F(UndecodablePicture, UndrawableFolderFilesGiveTheNextName)
+{
+    const struct {
+        const char *what;
+        std::string folderJpg;
+    } cases[] = {
+        {"folder.jpg is text", "not a picture"},
+        {"folder.jpg is empty", ""},
+        {"folder.jpg is a PNG that claims 20000 x 20000", HugePngHeader()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring folder = TempFolder(L"undecodable-folder");
+        ASSERT_TRUE(WriteFileBytes(folder + L"\\folder.jpg", c.folderJpg));
+        ASSERT_TRUE(WriteSolidPicture(folder + L"\\cover.jpg", 40, 40, kBlue, L"image/jpeg"));
+        PlayTracks({TrackAt(WriteTrackFile(folder + L"\\01.mp3"))});
+        EXPECT_TRUE(NearColour(ArtCentre(), kBlue)) << std::hex << ArtCentre();
+        HostSetPlaylist({});
+    }
+}
+
+TEST_F(UndecodablePicture, NoPictureAnywhereLeavesTheViewEmpty)
+{
+    std::vector<uint8_t> bytes = ReadFileBytes(FixturePath(L"ffmpeg_id3v23_apic.mp3"));
+    ASSERT_FALSE(bytes.empty());
+    BreakSignature(&bytes);
+    std::wstring folder = TempFolder(L"undecodable-everywhere");
+    std::wstring track = folder + L"\\01.mp3";
+    ASSERT_TRUE(WriteFileBytes(track, bytes));
+    ASSERT_TRUE(WriteFileBytes(folder + L"\\folder.png", HugePngHeader()));
+    PlayTracks({TrackAt(track)});
+    EXPECT_EQ(ArtCentre(), kWhite);
+}
+
+}  // namespace

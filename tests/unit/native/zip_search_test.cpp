@@ -1,0 +1,215 @@
+// The plug-in's search for a root entry and its extraction, against the fake
+// archive library that the zip listing fuzzer drives (fuzz/fake_unzip.h).
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "art/zip/zip_extract.h"
+#include "art/zip/zip_find.h"
+#include "fuzz/fake_unzip.h"
+#include "tests/unit/native/fixture_files.h"
+
+namespace {
+
+const unsigned kWestern = 1252, kJapanese = 932, kTraditionalChinese = 950;
+
+TEST(ZipRootName, SeparatorsColonsAndQuotesByCodePage)
+{
+    const struct {
+        const char *what;
+        const char *name;
+        unsigned codePage;
+        bool root;
+    } cases[] = {
+        {"plain", "cover.jpg", kWestern, true},
+        {"plain, 932", "cover.jpg", kJapanese, true},
+        {"slash folder", "art/cover.jpg", kWestern, false},
+        {"backslash folder", "art\\cover.jpg", kWestern, false},
+        {"backslash folder, 932", "art\\cover.jpg", kJapanese, false},
+        {"parent by backslash", "..\\evil.jpg", kWestern, false},
+        {"drive and backslash", "C:\\evil.jpg", kWestern, false},
+        {"drive without separator", "C:evil.jpg", kJapanese, false},
+        {"stream colon", "cover.jpg:hidden", kWestern, false},
+        {"leading double backslash", "\\\\server\\share.jpg", kJapanese, false},
+        {"double quote", "a\"b.jpg", kWestern, false},
+        // Shift_JIS: 表 is 95 5C, ソ is 83 5C, 能 is 94 5C; the 5C is their second byte.
+        {"表紙.jpg in 932", "\x95\x5C\x8E\x86.jpg", kJapanese, true},
+        {"ソ.jpg in 932", "\x83\x5C.jpg", kJapanese, true},
+        {"the same bytes in 1252 hold a backslash", "\x83\x5C.jpg", kWestern, false},
+        {"能/x.jpg in 932: the slash still counts", "\x94\x5C/x.jpg", kJapanese, false},
+        {"a folder after a double-byte name in 932", "\x95\x5C\\x.jpg", kJapanese, false},
+        {"half-width katakana is one byte in 932", "\xB1\\x.jpg", kJapanese, false},
+        {"a lead byte cut off by the end", "x.jpg\x83", kJapanese, true},
+        {"許.jpg in 950", "\xB3\x5C.jpg", kTraditionalChinese, true},
+        {"UTF-8 never holds an ASCII byte inside a character", "\xE8\xA1\xA8.jpg", 65001, true},
+    };
+    for (const auto &c : cases) EXPECT_EQ(IsRootEntryName(c.name, c.codePage), c.root) << c.what;
+}
+
+const uint8_t kHeapRefuses = 0x02;
+const unsigned kCodePageBits[] = {1252, 932, 950, 65001};
+
+struct FakeEntry {
+    std::string name;
+    Bytes content;
+    uint8_t answer = 0;
+    uint32_t size = ~0u, compressed = ~0u, written = ~0u;  // ~0u: the content's size
+};
+
+void Append32(Bytes *out, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) out->push_back(uint8_t(value >> (8 * i)));
+}
+
+void Append16(Bytes *out, size_t value)
+{
+    out->push_back(uint8_t(value));
+    out->push_back(uint8_t(value >> 8));
+}
+
+// The fake library's input: the world byte, the extraction's answer, then the entries.
+Bytes Listing(std::initializer_list<FakeEntry> entries, unsigned codePage = kWestern, uint8_t flags = 0,
+              uint8_t extractAnswer = 0)
+{
+    uint8_t pageBits = 0;
+    while (kCodePageBits[pageBits] != codePage) ++pageBits;
+    Bytes input = {uint8_t(flags | pageBits << 2), extractAnswer};
+    for (const FakeEntry &entry : entries) {
+        uint32_t contentSize = uint32_t(entry.content.size());
+        input.push_back(entry.answer);
+        Append32(&input, entry.size == ~0u ? contentSize : entry.size);
+        Append32(&input, entry.compressed == ~0u ? contentSize : entry.compressed);
+        Append32(&input, entry.written == ~0u ? contentSize : entry.written);
+        Append16(&input, entry.name.size());
+        input.insert(input.end(), entry.name.begin(), entry.name.end());
+        Append16(&input, entry.content.size());
+        input.insert(input.end(), entry.content.begin(), entry.content.end());
+    }
+    return input;
+}
+
+const char kArchive[] = "C:\\music\\album.zip";
+Bytes Kept;
+
+bool KeepAll(const void *bytes, uint32_t count)
+{
+    const uint8_t *begin = static_cast<const uint8_t *>(bytes);
+    Kept.assign(begin, begin + count);
+    return true;
+}
+
+bool RefuseAll(const void *, uint32_t)
+{
+    return false;
+}
+
+// The name the search takes for the pattern, or "" when none.
+std::string Found(const Bytes &input, const char *pattern)
+{
+    unsigned codePage = 0;
+    const UnzipSeam &unzip = StartFakeUnzip(ByteRange{input.data(), input.size()}, &codePage);
+    UnzipRecord record;
+    bool found = FindZipPicture(unzip, kArchive, pattern, codePage, &record);
+    EXPECT_TRUE(FakeUnzipBalanced()) << "the archive is closed";
+    return found ? record.Name() : "";
+}
+
+TEST(ZipSearch, TakesTheFirstRootEntryTheLibraryLists)
+{
+    Bytes picture = {1, 2, 3};
+    const struct {
+        const char *what;
+        Bytes input;
+        const char *pattern;
+        const char *found;
+    } cases[] = {
+        {"sub-folder entry first", Listing({{"disc1/cover.jpg", picture}, {"cover.jpg", picture}}), "cover.jpg",
+         "cover.jpg"},
+        {"only in a sub-folder", Listing({{"art/folder.jpg", picture}}), "folder.jpg", ""},
+        {"backslash names passed over",
+         Listing({{"art\\a.jpg", picture}, {"..\\b.jpg", picture}, {"C:\\c.jpg", picture}, {"z.jpg", picture}}),
+         "*.jpg", "z.jpg"},
+        {"listing order, not name order", Listing({{"b.jpg", picture}, {"a.jpg", picture}}), "*.jpg", "b.jpg"},
+        {"a double-byte name ending in 5C, in 932", Listing({{"\x95\x5C.jpg", picture}}, kJapanese), "*.jpg",
+         "\x95\x5C.jpg"},
+        {"the same name in 1252", Listing({{"\x95\x5C.jpg", picture}}, kWestern), "*.jpg", ""},
+        {"an answer neither 0 nor -1 describes an entry", Listing({{"cover.png", picture, 7}}), "cover.png",
+         "cover.png"},
+        {"the listing ends before the root entry", Listing({{"x/a.jpg", picture}, {"a.jpg", picture, 0xFF}}), "*.jpg",
+         ""},
+        {"the archive does not open", Listing({{"cover.jpg", picture}}, kWestern, 0x01), "cover.jpg", ""},
+    };
+    for (const auto &c : cases) EXPECT_EQ(Found(c.input, c.pattern), c.found) << c.what;
+}
+
+TEST(ZipSearch, NameFillingTheRecordIsCutAtItsField)
+{
+    std::string name = std::string(600, 'x') + ".jpg";
+    std::string found = Found(Listing({{name, {1}}}), "*");
+    EXPECT_EQ(found, name.substr(0, kUnzipRecordNameCapacity - 1));
+}
+
+struct Extraction {
+    bool result;
+    Bytes kept;
+    std::string command;
+};
+
+Extraction Extract(const Bytes &input, ZipBytesSink keep = KeepAll)
+{
+    unsigned codePage = 0;
+    const UnzipSeam &unzip = StartFakeUnzip(ByteRange{input.data(), input.size()}, &codePage);
+    UnzipRecord record;
+    EXPECT_TRUE(FindZipPicture(unzip, kArchive, "*", codePage, &record));
+    Kept.clear();
+    Extraction extraction;
+    extraction.result = ExtractZipEntry(unzip, kArchive, record, keep);
+    extraction.kept = Kept;
+    extraction.command = FakeUnzipLastCommand();
+    EXPECT_TRUE(FakeUnzipBalanced()) << "the buffer is released";
+    return extraction;
+}
+
+TEST(ZipExtraction, HandsOnWhatTheLibraryWroteWithinTheBuffer)
+{
+    Bytes jpeg = Expected("ffmpeg_id3v23_apic.mp3.apic.bin");
+    Extraction whole = Extract(Listing({{"cover.jpg", jpeg}}));
+    EXPECT_TRUE(whole.result);
+    EXPECT_EQ(whole.kept, jpeg);
+    EXPECT_EQ(whole.command, "--i -qq \"C:\\music\\album.zip\" \"cover.jpg\"");
+
+    FakeEntry overReported = {"cover.jpg", jpeg};
+    overReported.written = 0xFFFFFFFF;
+    EXPECT_EQ(Extract(Listing({overReported})).kept, jpeg) << "a count past the buffer is cut to it";
+
+    FakeEntry short_ = {"cover.jpg", jpeg};
+    short_.written = 10;
+    EXPECT_EQ(Extract(Listing({short_})).kept, Bytes(jpeg.begin(), jpeg.begin() + 10));
+}
+
+TEST(ZipExtraction, FailuresKeepNothing)
+{
+    Bytes picture(100, 0x5A);
+    FakeEntry empty = {"cover.jpg", {}};
+    FakeEntry inflated = {"cover.jpg", picture};
+    inflated.size = 16 << 20;
+    inflated.compressed = 700;
+    const struct {
+        const char *what;
+        Bytes input;
+        ZipBytesSink keep;
+    } cases[] = {
+        {"size 0", Listing({empty}), KeepAll},
+        {"more than deflate makes of its compressed size", Listing({inflated}), KeepAll},
+        {"the heap refuses", Listing({{"cover.jpg", picture}}, kWestern, kHeapRefuses), KeepAll},
+        {"the extraction answers 0x802B", Listing({{"cover.jpg", picture}}, kWestern, 0, 0x2B), KeepAll},
+        {"the bytes are refused", Listing({{"cover.jpg", picture}}), RefuseAll},
+    };
+    for (const auto &c : cases) {
+        Extraction extraction = Extract(c.input, c.keep);
+        EXPECT_FALSE(extraction.result) << c.what;
+        if (c.keep == KeepAll) EXPECT_TRUE(extraction.kept.empty()) << c.what;
+    }
+}
+
+}  // namespace
