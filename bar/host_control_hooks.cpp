@@ -5,20 +5,17 @@
 
 #include "bar/bar_font.h"
 #include "bar/bar_state.h"
-#include "common/subclass.h"
+#include "common/host_subclass.h"
 #include "interface/position_scale.h"
-
-static WNDPROC PrevHostVolumeBarProc;
-static WNDPROC PrevHostFontWindowProc;
 
 void InstallHostVolumeHook(HWND hostVolumeBar)
 {
-    InstallSubclass(hostVolumeBar, HostVolumeBarProc, &PrevHostVolumeBarProc);
+    InstallHostSubclass(hostVolumeBar, HostVolumeBarProc);
 }
 
 void InstallHostFontHook(HWND hostFontWindow)
 {
-    InstallSubclass(hostFontWindow, HostFontWindowProc, &PrevHostFontWindowProc);
+    InstallHostSubclass(hostFontWindow, HostFontWindowProc);
 }
 
 // Posted, not sent: the host's control takes the new position first.
@@ -31,7 +28,7 @@ static void MirrorHostVolume(LPARAM position)
 LRESULT CALLBACK HostVolumeBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == TBM_SETPOS) MirrorHostVolume(lParam);
-    return CallWindowProcW(PrevHostVolumeBarProc, window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 // A host font is borrowed; the system's icon-title font, taken when the host drops its own, is ours.
@@ -51,5 +48,5 @@ static void FollowHostFont(HFONT hostFont)
 LRESULT CALLBACK HostFontWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SETFONT) FollowHostFont(reinterpret_cast<HFONT>(wParam));
-    return CallWindowProcW(PrevHostFontWindowProc, window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -6,7 +6,7 @@ struct SubclassRecord {
     WNDPROC *previous;
 };
 
-// Six windows are subclassed per bar.
+// Three of the bar's own windows are subclassed per bar.
 const int kMaxSubclasses = 16;
 static SubclassRecord Installed[kMaxSubclasses];
 static int InstalledCount;

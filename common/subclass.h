@@ -1,5 +1,6 @@
-// Window-procedure replacement with a record of every installation, so that
-// the plug-in can hand the host's windows back before the DLL is unloaded.
+// Window-procedure replacement for the plug-in's own child windows, with a
+// record of every installation, so that each can be handed back before the DLL
+// is unloaded. The host's windows go through host_subclass.h instead.
 #pragma once
 #include <windows.h>
 

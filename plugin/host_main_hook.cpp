@@ -6,26 +6,23 @@
 #include "bar/bar_paint.h"
 #include "bar/bar_state.h"
 #include "bar/trackbar.h"
-#include "common/subclass.h"
+#include "common/host_subclass.h"
 #include "link/host_query.h"
 #include "link/now_playing.h"
 #include "plugin/band.h"
-#include "plugin/new_track.h"
-
-static WNDPROC PrevHostMainProc;
-static UINT NetRadioTitleMessage;
+#include "plugin/net_radio_rerun.h"
 
 void InstallHostMainHook(HWND host)
 {
-    NetRadioTitleMessage = RegisterWindowMessageW(kNetRadioTitleMessageName);
-    InstallSubclass(host, HostMainWindowProc, &PrevHostMainProc);
+    StartNetRadioRerun();
+    InstallHostSubclass(host, HostMainWindowProc);
 }
 
 // The bar asks the host what it shows only once the host has taken its tick, as the paint that followed it did.
 static LRESULT OnHostTick(HWND window, WPARAM wParam, LPARAM lParam)
 {
     FollowPlayback(NowPlaying());
-    LRESULT result = CallWindowProcW(PrevHostMainProc, window, WM_TIMER, wParam, lParam);
+    LRESULT result = DefSubclassProc(window, WM_TIMER, wParam, lParam);
     RefreshBarAfterTick(BarWindow);
     return result;
 }
@@ -52,8 +49,12 @@ LRESULT CALLBACK HostMainWindowProc(HWND window, UINT message, WPARAM wParam, LP
         SendMessageW(BarWindow, message, wParam, lParam);
         break;
     default:
-        if (message == NetRadioTitleMessage) ShowNewTrack(window);
+        if (IsNetRadioRerun(message)) {
+            OnNetRadioRerun(window);
+            return 0;
+        }
+        if (IsNetRadioTitle(message)) OnNetRadioTitle(window);
         break;
     }
-    return CallWindowProcW(PrevHostMainProc, window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }

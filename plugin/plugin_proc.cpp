@@ -9,6 +9,7 @@
 #include "bar/bar_state.h"
 #include "bar/settings.h"
 #include "common/gdiplus_session.h"
+#include "common/host_subclass.h"
 #include "common/subclass.h"
 #include "link/band_record.h"
 #include "link/bass_api.h"
@@ -43,6 +44,7 @@ static INT_PTR OnEnd()
     DestroyTextCarrier();
     // The host may unload the DLL now while its windows live on: nothing of ours may stay on them.
     RestoreSubclasses();
+    RemoveHostSubclasses();
     ReleaseArtStream();
     GdiplusLibrary.End();
     return 1;

@@ -13,8 +13,8 @@ const DWORD kUnzipOpenMode = 0x200;
 // The extraction's answer when the library lacks "UnZipExtractMem".
 const int kUnzipExtractMissing = 0x802B;
 
-// Binds a copy already loaded in the process, else loads one by the system's
-// search or from the host's Plugins\rux folder and binds that; sets UnzipAvailable.
+// Binds a copy already loaded in the process, else loads one by its full path
+// from the first of the places unzip_places.h lists and binds that; sets UnzipAvailable.
 void LoadUnzip32();
 // True when a module named unzip32.dll is loaded; its five entries are then
 // looked up, each left empty where the library lacks it. Loads nothing itself.

@@ -1,25 +1,50 @@
 #include <windows.h>
 #include <shlwapi.h>
-#include <stdio.h>
 
 #include "art/zip/unzip_api.h"
+#include "art/zip/unzip_places.h"
 
 bool UnzipAvailable;
 
-static const wchar_t kUnzipFileName[] = L"unzip32.dll";
-static const wchar_t kHostCopyFormat[] = L"%ls\\Plugins\\rux\\unzip32.dll";
-static const int kHostCopyPathCapacity = MAX_PATH + sizeof kHostCopyFormat / sizeof kHostCopyFormat[0];
-
-// The copy the host player ships in its own plug-in folder.
-static void LoadHostCopy()
+// Each false when Windows gives no folder, or one cut short by the buffer.
+static bool PlayerFolder(wchar_t (&folder)[MAX_PATH])
 {
-    wchar_t folder[MAX_PATH];
-    if (!GetModuleFileNameW(nullptr, folder, MAX_PATH)) return;
-    PathRemoveFileSpecW(folder);
-    wchar_t path[kHostCopyPathCapacity];
-    int length = _snwprintf(path, kHostCopyPathCapacity, kHostCopyFormat, folder);
-    if (length < 0 || length >= kHostCopyPathCapacity) return;
-    LoadLibraryW(path);
+    DWORD length = GetModuleFileNameW(nullptr, folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return false;
+    return PathRemoveFileSpecW(folder) != FALSE;
+}
+
+static bool SystemFolder(wchar_t (&folder)[MAX_PATH])
+{
+    UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    return length != 0 && length < MAX_PATH;
+}
+
+static bool WindowsFolder(wchar_t (&folder)[MAX_PATH])
+{
+    UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+    return length != 0 && length < MAX_PATH;
+}
+
+// The library's own imports come from its folder and the system folder only.
+// A loader without those flags (Windows 7 before its loader update) refuses
+// them as invalid, and then takes the library's folder first the older way.
+static bool LoadByFullPath(const wchar_t *path)
+{
+    if (LoadLibraryExW(path, nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32)) return true;
+    if (GetLastError() != ERROR_INVALID_PARAMETER) return false;
+    return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH) != nullptr;
+}
+
+static void LoadFromKnownPlaces()
+{
+    wchar_t player[MAX_PATH], system[MAX_PATH], windows[MAX_PATH];
+    UnzipFolders folders = {PlayerFolder(player) ? player : nullptr, SystemFolder(system) ? system : nullptr,
+                            WindowsFolder(windows) ? windows : nullptr};
+    UnzipPath paths[kUnzipPlaceCount];
+    int count = ListUnzipPaths(folders, paths);
+    for (int i = 0; i < count; ++i)
+        if (LoadByFullPath(paths[i].text)) return;
 }
 
 // The module handle is not kept: the library stays loaded for the life of the process.
@@ -27,6 +52,6 @@ void LoadUnzip32()
 {
     UnzipAvailable = BindUnzip32();
     if (UnzipAvailable) return;
-    if (!LoadLibraryW(kUnzipFileName)) LoadHostCopy();
+    LoadFromKnownPlaces();
     UnzipAvailable = BindUnzip32();
 }

@@ -151,6 +151,60 @@ TEST_F(Playback, NetRadioTitleChangeRerunsTextsAndArt)
     EXPECT_EQ(HostGetLog().streamLookups, 0);
 }
 
+// Any process may post the title message; a storm of them costs one resolver run or a few.
+const int kTitleStormPosts = 5000;
+const int kFewResolverRuns = 3;
+
+void PostTitleStorm()
+{
+    UINT title = RegisterWindowMessageW(L"OrvuneNetRadioTitleChange");
+    for (int i = 0; i < kTitleStormPosts; ++i) PostMessageW(HostMainWindow(), title, 0, 0);
+}
+
+// Every resolver run asks the host for the track path (text 204) first.
+int ResolverRuns()
+{
+    return HostGetLog().textQueries[0];
+}
+
+bool TitleRowShows(const wchar_t *title)
+{
+    HWND bar = BarWindowOfBand();
+    RepaintNow(bar);
+    ScreenImage shown = CaptureClient(bar);
+    BarRect row = LayoutOfBar(kDefaultLayout).areas[kHitTextLine1];
+    return ShownBarText(shown, row) == BarTextAsDrawn(shown, HostFont(), title, row, kRowText);
+}
+
+TEST_F(Playback, TitleStormDuringAFileRunsNoResolver)
+{
+    PlayTracks({TrackAt(FolderWithPicture(L"storm-file"), 200)});
+    HostClearLog();
+    PostTitleStorm();
+    PumpUntilIdle();
+    EXPECT_EQ(ResolverRuns(), 0);
+    EXPECT_EQ(HostGetLog().streamLookups, 0);
+}
+
+TEST_F(Playback, TitleStormDuringAStreamMergesAndKeepsTheLastTitle)
+{
+    PlayTracks({TrackAt(L"http://radio.invalid/storm", 0)});
+    HostClearLog();
+    PostTitleStorm();
+    HostChangeNetTitle(L"Last Of The Storm", L"New Artist");
+    PumpUntilIdle();
+    EXPECT_GE(ResolverRuns(), 1);
+    EXPECT_LE(ResolverRuns(), kFewResolverRuns);
+    EXPECT_TRUE(TitleRowShows(L"Last Of The Storm"));
+
+    // Once the merged run is done, the next title change runs the resolver again.
+    HostClearLog();
+    HostChangeNetTitle(L"After The Storm", L"New Artist");
+    PumpUntilIdle();
+    EXPECT_EQ(ResolverRuns(), 1);
+    EXPECT_TRUE(TitleRowShows(L"After The Storm"));
+}
+
 TEST_F(Playback, BandToggleHidesAndShowsTheBand)
 {
     HostClearLog();

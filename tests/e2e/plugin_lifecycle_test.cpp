@@ -193,6 +193,77 @@ TEST_F(PluginUnload, HostWindowsGetTheirProceduresBack)
     EXPECT_EQ(SendMessageW(HostVolumeBar(), TBM_GETPOS, 0, 0), 500);
 }
 
+// Another plug-in's subclass, by replacing the procedure, on each host window the band hooks.
+struct ForeignSubclass {
+    HWND window;
+    WNDPROC previous;
+    int seen;
+};
+ForeignSubclass ForeignSubclasses[3];
+
+LRESULT CALLBACK ForeignProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (ForeignSubclass &foreign : ForeignSubclasses) {
+        if (foreign.window != window) continue;
+        ++foreign.seen;
+        return CallWindowProcW(foreign.previous, window, message, wParam, lParam);
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The plug-in under a name of its own: the copy that this case may leave loaded for the rest of the run.
+const wchar_t kKeptCopyName[] = L"tb_varnu_kept.dll";
+
+std::wstring PluginCopy()
+{
+    std::wstring copy = TempFolder(L"plugin-under-a-subclass") + L"\\" + kKeptCopyName;
+    EXPECT_TRUE(CopyFileW(PluginPath().c_str(), copy.c_str(), FALSE));
+    return copy;
+}
+
+TEST_F(PluginUnload, ASubclassInstalledAfterTheBandsOutlivesTheUnload)
+{
+    RemoveSettings();
+    const HWND windows[] = {HostMainWindow(), HostVolumeBar(), HostFontWindow()};
+    LONG_PTR own[3];
+    for (int i = 0; i < 3; ++i) own[i] = GetWindowLongPtrW(windows[i], GWLP_WNDPROC);
+    std::wstring copy = PluginCopy();
+    ASSERT_TRUE(HostLoadPlugin(copy.c_str()));
+    PumpUntilIdle();
+    for (int i = 0; i < 3; ++i) {
+        ForeignSubclasses[i] = ForeignSubclass{windows[i], nullptr, 0};
+        ForeignSubclasses[i].previous =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrW(windows[i], GWLP_WNDPROC, LONG_PTR(ForeignProc)));
+    }
+    UnloadPlugin();
+    EXPECT_NE(GetModuleHandleW(kKeptCopyName), nullptr) << "kept while a window's chain may reach it";
+
+    // Every message goes on reaching the other plug-in's procedure and the host's own.
+    for (ForeignSubclass &foreign : ForeignSubclasses) foreign.seen = 0;
+    HostClearLog();
+    LRESULT hostFont = SendMessageW(HostFontWindow(), WM_GETFONT, 0, 0);
+    HGDIOBJ otherFont = GetStockObject(DEFAULT_GUI_FONT);
+    SendMessageW(HostMainWindow(), WM_TIMER, kHostTimer, 0);
+    SendMessageW(HostMainWindow(), RegisterWindowMessageW(L"OrvuneNetRadioTitleChange"), 0, 0);
+    SendMessageW(HostMainWindow(), WM_COMMAND, kBandMenuItem, 0);
+    SendMessageW(HostVolumeBar(), TBM_SETPOS, TRUE, 500);
+    SendMessageW(HostFontWindow(), WM_SETFONT, WPARAM(otherFont), FALSE);
+    PumpUntilIdle();
+    EXPECT_EQ(HostGetLog().command60460Seen, 1) << "the band's item is the host's once the band has left";
+    EXPECT_EQ(SendMessageW(HostVolumeBar(), TBM_GETPOS, 0, 0), 500);
+    EXPECT_EQ(SendMessageW(HostFontWindow(), WM_GETFONT, 0, 0), LRESULT(otherFont));
+    for (int i = 0; i < 3; ++i) EXPECT_GT(ForeignSubclasses[i].seen, 0) << "window " << i;
+    SendMessageW(HostFontWindow(), WM_SETFONT, WPARAM(hostFont), FALSE);
+
+    // The other plug-in leaves; the kept DLL starts again and, with nothing on top, leaves the windows as they were.
+    for (const ForeignSubclass &foreign : ForeignSubclasses)
+        SetWindowLongPtrW(foreign.window, GWLP_WNDPROC, LONG_PTR(foreign.previous));
+    ASSERT_TRUE(HostLoadPlugin(copy.c_str()));
+    PumpUntilIdle();
+    UnloadPlugin();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetWindowLongPtrW(windows[i], GWLP_WNDPROC), own[i]) << "window " << i;
+}
+
 TEST_F(PluginUnload, LoadsAgainAfterAnUnload)
 {
     RemoveSettings();

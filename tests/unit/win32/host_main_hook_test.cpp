@@ -9,7 +9,7 @@
 
 #include "bar/bar_state.h"
 #include "bar/trackbar.h"
-#include "common/subclass.h"
+#include "common/host_subclass.h"
 #include "interface/host_interface.h"
 #include "link/bass_api.h"
 #include "tests/support/host_contract.h"
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        RestoreSubclasses();
+        RemoveHostSubclasses();
         DestroyWindow(SeekBar);
         DestroyWindow(host_);
         SeekBar = nullptr;
