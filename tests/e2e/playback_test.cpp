@@ -161,7 +161,7 @@ void PostTitleStorm()
     for (int i = 0; i < kTitleStormPosts; ++i) PostMessageW(HostMainWindow(), title, 0, 0);
 }
 
-// Every resolver run asks the host for the track path (text 204) first.
+// Every resolver run asks the host for the track path (text 204) once.
 int ResolverRuns()
 {
     return HostGetLog().textQueries[0];
@@ -203,6 +203,16 @@ TEST_F(Playback, TitleStormDuringAStreamMergesAndKeepsTheLastTitle)
     PumpUntilIdle();
     EXPECT_EQ(ResolverRuns(), 1);
     EXPECT_TRUE(TitleRowShows(L"After The Storm"));
+}
+
+TEST_F(Playback, RerunPostsFromOutsideRunNoResolver)
+{
+    PlayTracks({TrackAt(L"http://radio.invalid/forged", 0)});
+    HostClearLog();
+    UINT rerun = RegisterWindowMessageW(L"VarnuNetRadioRerun");
+    for (int i = 0; i < kTitleStormPosts; ++i) PostMessageW(HostMainWindow(), rerun, 0, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(ResolverRuns(), 0) << "no title message asked for a rerun";
 }
 
 TEST_F(Playback, BandToggleHidesAndShowsTheBand)

@@ -193,6 +193,60 @@ TEST_F(PluginUnload, HostWindowsGetTheirProceduresBack)
     EXPECT_EQ(SendMessageW(HostVolumeBar(), TBM_GETPOS, 0, 0), 500);
 }
 
+bool IsStatic(HWND window)
+{
+    wchar_t className[16] = L"";
+    GetClassNameW(window, className, 16);
+    return lstrcmpiW(className, L"Static") == 0;
+}
+
+// The thread's top-level STATIC windows: the carrier that the host writes the track's texts into.
+BOOL CALLBACK CountStatic(HWND window, LPARAM count)
+{
+    if (IsStatic(window)) ++*reinterpret_cast<int *>(count);
+    return TRUE;
+}
+
+int TopLevelStaticWindows()
+{
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountStatic, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+int StaticWindowsMade;
+
+LRESULT CALLBACK CountStaticMade(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && IsStatic(reinterpret_cast<HWND>(wParam))) ++StaticWindowsMade;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(PluginUnload, OneTextCarrierLivesFromStartToEnd)
+{
+    RemoveSettings();
+    std::wstring folder = TempFolder(L"text-carrier");
+    HostTrack one = TrackAt(WriteTrackFile(folder + L"\\one.mp3"));
+    HostTrack two = TrackAt(WriteTrackFile(folder + L"\\two.mp3"));
+    int before = TopLevelStaticWindows();
+    ASSERT_TRUE(LoadPlugin());
+    EXPECT_EQ(TopLevelStaticWindows(), before + 1) << "made at the start";
+
+    HostClearLog();
+    StaticWindowsMade = 0;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, CountStaticMade, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    bool played = PlayTracks({one, two}) && PlayTracks({two, one});
+    PumpUntilIdle();
+    UnhookWindowsHookEx(hook);
+    ASSERT_TRUE(played);
+    EXPECT_GT(HostGetLog().textQueries[0], 0) << "the host was asked for texts";
+    EXPECT_EQ(StaticWindowsMade, 0) << "every query goes through the one carrier";
+
+    UnloadPlugin();
+    EXPECT_EQ(TopLevelStaticWindows(), before) << "gone at the end";
+}
+
 // Another plug-in's subclass, by replacing the procedure, on each host window the band hooks.
 struct ForeignSubclass {
     HWND window;
