@@ -31,8 +31,14 @@ const uint16_t kTiffImageWidth = 256, kTiffImageLength = 257;
 const uint16_t kTiffShort = 3, kTiffLong = 4;
 
 const size_t kIconTypeOffset = 2, kIconCountOffset = 4, kIconDirectoryOffset = 6, kIconEntrySize = 16;
+const size_t kIconDataSizeOffset = 8, kIconDataOffsetOffset = 12;
 const uint16_t kIconType = 1, kCursorType = 2;
 const uint32_t kIconSideOfZero = 256;
+// An icon's bitmap begins with an info header from BITMAPINFOHEADER to BITMAPV5HEADER,
+// and its height counts the mask below the colours.
+const uint32_t kIconDibSmallestHeader = 40, kIconDibLargestHeader = 124;
+const size_t kIconDibWidthOffset = 4, kIconDibHeightOffset = 8;
+const uint32_t kIconDibRowsPerPixelRow = 2;
 
 bool IsJpegFrameMarker(uint8_t marker)
 {
@@ -139,7 +145,29 @@ bool ReadTiffSize(ByteRange bytes, bool bigEndian, PictureHeader *header)
     return haveWidth && haveLength;
 }
 
-// The largest picture of the directory; a side of 0 stands for 256.
+// The size the picture an icon entry points at claims for itself: decoders take a
+// PNG's or a bitmap's own header, whatever the directory says. False when it claims none.
+bool ReadIconImageSize(ByteRange bytes, size_t entry, uint32_t *width, uint32_t *height)
+{
+    uint32_t offset = bytes.U32LE(entry + kIconDataOffsetOffset);
+    if (offset > bytes.size) return false;
+    ByteRange image = bytes.Sub(offset, bytes.U32LE(entry + kIconDataSizeOffset));
+    PictureHeader png = {};
+    if (image.Equals(0, kPngSignature, sizeof kPngSignature - 1) && ReadPngSize(image, &png)) {
+        *width = png.width;
+        *height = png.height;
+        return true;
+    }
+    uint32_t infoSize = image.U32LE(0);
+    if (infoSize < kIconDibSmallestHeader || infoSize > kIconDibLargestHeader) return false;
+    int64_t rows = int32_t(image.U32LE(kIconDibHeightOffset));
+    *width = image.U32LE(kIconDibWidthOffset);
+    *height = uint32_t((rows < 0 ? -rows : rows) / kIconDibRowsPerPixelRow);
+    return true;
+}
+
+// The largest picture of the directory, by its entry or by the picture it points at,
+// whichever claims more; a side of 0 stands for 256.
 bool ReadIconSize(ByteRange bytes, PictureHeader *header)
 {
     uint16_t count = bytes.U16LE(kIconCountOffset);
@@ -149,6 +177,12 @@ bool ReadIconSize(ByteRange bytes, PictureHeader *header)
         size_t entry = kIconDirectoryOffset + size_t(i) * kIconEntrySize;
         uint32_t width = bytes.U8(entry) ? bytes.U8(entry) : kIconSideOfZero;
         uint32_t height = bytes.U8(entry + 1) ? bytes.U8(entry + 1) : kIconSideOfZero;
+        uint32_t imageWidth = 0, imageHeight = 0;
+        if (ReadIconImageSize(bytes, entry, &imageWidth, &imageHeight) &&
+            uint64_t(imageWidth) * imageHeight > uint64_t(width) * height) {
+            width = imageWidth;
+            height = imageHeight;
+        }
         if (uint64_t(width) * height <= largest) continue;
         largest = uint64_t(width) * height;
         header->width = width;

@@ -114,6 +114,27 @@ Bytes Icon(uint16_t type, std::initializer_list<std::pair<uint8_t, uint8_t>> sid
     return icon;
 }
 
+// An icon of one 16 x 16 entry that points at image, which follows the directory.
+Bytes IconOf(const Bytes &image)
+{
+    const uint32_t kImageOffset = 6 + 16;
+    return Cat({Le16(0),
+                Le16(1),
+                Le16(1),
+                {16, 16, 0, 0},
+                Le16(1),
+                Le16(32),
+                Le32(uint32_t(image.size())),
+                Le32(kImageOffset),
+                image});
+}
+
+// A bitmap info header as an icon holds it: the height counts the mask rows too.
+Bytes IconDib(int32_t width, int32_t height)
+{
+    return Cat({Le32(40), Le32(uint32_t(width)), Le32(uint32_t(height)), Le16(1), Le16(32), Bytes(24, 0)});
+}
+
 TEST(PictureHeader, CraftedHeaders)
 {
     const struct {
@@ -169,6 +190,13 @@ TEST(PictureHeader, CraftedHeaders)
         {"icon of no entries", Icon(1, {}), kPictureFormatNone, 0, 0},
         {"icon directory cut", Cut(Icon(1, {{16, 16}, {32, 32}}), 6 + 2 * 16 - 1), kPictureFormatNone, 0, 0},
         {"icon of type 3", Icon(3, {{16, 16}}), kPictureFormatNone, 0, 0},
+        {"icon entry holding a larger PNG", IconOf(Png(10000, 10000)), kPictureFormatIcon, 10000, 10000},
+        {"icon entry holding a smaller PNG", IconOf(Png(8, 8)), kPictureFormatIcon, 16, 16},
+        {"icon entry holding a larger bitmap", IconOf(IconDib(7000, 2 * 9000)), kPictureFormatIcon, 7000, 9000},
+        {"icon entry holding a bitmap stored top down", IconOf(IconDib(300, -600)), kPictureFormatIcon, 300, 300},
+        {"icon entry pointing past the end",
+         Cat({Le16(0), Le16(1), Le16(1), {16, 16, 0, 0}, Le16(1), Le16(32), Le32(40), Le32(0xFFFFFFF0)}),
+         kPictureFormatIcon, 16, 16},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,6 +222,7 @@ TEST(PictureHeader, PixelCapDrawsASixThousandSquareAndRefusesMore)
         {"10000 x 10000", Png(10000, 10000), false},
         {"JPEG of 65535 x 65535", Cat({kJpegStart, JpegFrame(0xC0, 65535, 65535)}), false},
         {"sizes whose 32-bit product wraps to a small one", Png(65536, 65537), false},
+        {"an icon whose entry holds a PNG of 10000 x 10000", IconOf(Png(10000, 10000)), false},
         {"no picture", Text("GIF88a"), false},
     };
     for (const auto &c : cases) EXPECT_EQ(IsDrawablePicture(c.bytes.data(), c.bytes.size()), c.drawable) << c.what;
