@@ -18,6 +18,13 @@ const char kPngSignature[] = "\x89PNG\r\n\x1A\n";
 const size_t kPngChunkTypeOffset = 12, kPngWidthOffset = 16, kPngHeightOffset = 20;
 
 const size_t kGifWidthOffset = 6, kGifHeightOffset = 8;
+const size_t kGifScreenFlagsOffset = 10, kGifBlocksOffset = 13;
+const uint8_t kGifGlobalColourTable = 0x80, kGifColourTableSizeBits = 0x07;
+const size_t kGifColourSize = 3;
+const uint8_t kGifExtension = 0x21, kGifImageDescriptor = 0x2C;
+const size_t kGifExtensionHeaderSize = 2;  // the introducer and the label
+// After the descriptor's introducer: left, top, then width and height.
+const size_t kGifImageWidthOffset = 5, kGifImageHeightOffset = 7, kGifImageSizeEnd = 9;
 
 const size_t kBmpInfoHeaderOffset = 14, kBmpWidthOffset = 18;
 const uint32_t kBmpCoreHeaderSize = 12;  // 16-bit width and height
@@ -86,11 +93,43 @@ bool ReadPngSize(ByteRange bytes, PictureHeader *header)
     return true;
 }
 
+// The size the first image's descriptor gives, past the colour table and any
+// extensions; false when the bytes end or hold something else first.
+bool ReadGifFirstImageSize(ByteRange bytes, uint32_t *width, uint32_t *height)
+{
+    uint8_t flags = bytes.U8(kGifScreenFlagsOffset);
+    size_t at = kGifBlocksOffset;
+    if (flags & kGifGlobalColourTable) at += kGifColourSize << ((flags & kGifColourTableSizeBits) + 1);
+    while (at < bytes.size) {
+        uint8_t block = bytes.U8(at);
+        if (block == kGifImageDescriptor) {
+            if (!bytes.Has(at, kGifImageSizeEnd)) return false;
+            *width = bytes.U16LE(at + kGifImageWidthOffset);
+            *height = bytes.U16LE(at + kGifImageHeightOffset);
+            return true;
+        }
+        if (block != kGifExtension) return false;
+        // Sub-blocks, each led by its length, up to an empty one.
+        at += kGifExtensionHeaderSize;
+        while (at < bytes.size && bytes.U8(at)) at += size_t(bytes.U8(at)) + 1;
+        ++at;
+    }
+    return false;
+}
+
+// The logical screen, or the first image when that claims more: decoders differ in
+// which of the two sizes the bitmap they make takes.
 bool ReadGifSize(ByteRange bytes, PictureHeader *header)
 {
     if (!bytes.Has(kGifHeightOffset, 2)) return false;
     header->width = bytes.U16LE(kGifWidthOffset);
     header->height = bytes.U16LE(kGifHeightOffset);
+    uint32_t width = 0, height = 0;
+    if (ReadGifFirstImageSize(bytes, &width, &height) &&
+        uint64_t(width) * height > uint64_t(header->width) * header->height) {
+        header->width = width;
+        header->height = height;
+    }
     return true;
 }
 
