@@ -18,6 +18,13 @@ const char kPngSignature[] = "\x89PNG\r\n\x1A\n";
 const size_t kPngChunkTypeOffset = 12, kPngWidthOffset = 16, kPngHeightOffset = 20;
 
 const size_t kGifWidthOffset = 6, kGifHeightOffset = 8;
+const size_t kGifScreenFlagsOffset = 10, kGifBlocksOffset = 13;
+const uint8_t kGifGlobalColourTable = 0x80, kGifColourTableSizeBits = 0x07;
+const size_t kGifColourSize = 3;
+const uint8_t kGifExtension = 0x21, kGifImageDescriptor = 0x2C;
+const size_t kGifExtensionHeaderSize = 2;  // the introducer and the label
+// After the descriptor's introducer: left, top, then width and height.
+const size_t kGifImageWidthOffset = 5, kGifImageHeightOffset = 7, kGifImageSizeEnd = 9;
 
 const size_t kBmpInfoHeaderOffset = 14, kBmpWidthOffset = 18;
 const uint32_t kBmpCoreHeaderSize = 12;  // 16-bit width and height
@@ -31,8 +38,14 @@ const uint16_t kTiffImageWidth = 256, kTiffImageLength = 257;
 const uint16_t kTiffShort = 3, kTiffLong = 4;
 
 const size_t kIconTypeOffset = 2, kIconCountOffset = 4, kIconDirectoryOffset = 6, kIconEntrySize = 16;
+const size_t kIconDataSizeOffset = 8, kIconDataOffsetOffset = 12;
 const uint16_t kIconType = 1, kCursorType = 2;
 const uint32_t kIconSideOfZero = 256;
+// An icon's bitmap begins with an info header from BITMAPINFOHEADER to BITMAPV5HEADER,
+// and its height counts the mask below the colours.
+const uint32_t kIconDibSmallestHeader = 40, kIconDibLargestHeader = 124;
+const size_t kIconDibWidthOffset = 4, kIconDibHeightOffset = 8;
+const uint32_t kIconDibRowsPerPixelRow = 2;
 
 bool IsJpegFrameMarker(uint8_t marker)
 {
@@ -80,11 +93,43 @@ bool ReadPngSize(ByteRange bytes, PictureHeader *header)
     return true;
 }
 
+// The size the first image's descriptor gives, past the colour table and any
+// extensions; false when the bytes end or hold something else first.
+bool ReadGifFirstImageSize(ByteRange bytes, uint32_t *width, uint32_t *height)
+{
+    uint8_t flags = bytes.U8(kGifScreenFlagsOffset);
+    size_t at = kGifBlocksOffset;
+    if (flags & kGifGlobalColourTable) at += kGifColourSize << ((flags & kGifColourTableSizeBits) + 1);
+    while (at < bytes.size) {
+        uint8_t block = bytes.U8(at);
+        if (block == kGifImageDescriptor) {
+            if (!bytes.Has(at, kGifImageSizeEnd)) return false;
+            *width = bytes.U16LE(at + kGifImageWidthOffset);
+            *height = bytes.U16LE(at + kGifImageHeightOffset);
+            return true;
+        }
+        if (block != kGifExtension) return false;
+        // Sub-blocks, each led by its length, up to an empty one.
+        at += kGifExtensionHeaderSize;
+        while (at < bytes.size && bytes.U8(at)) at += size_t(bytes.U8(at)) + 1;
+        ++at;
+    }
+    return false;
+}
+
+// The logical screen, or the first image when that claims more: decoders differ in
+// which of the two sizes the bitmap they make takes.
 bool ReadGifSize(ByteRange bytes, PictureHeader *header)
 {
     if (!bytes.Has(kGifHeightOffset, 2)) return false;
     header->width = bytes.U16LE(kGifWidthOffset);
     header->height = bytes.U16LE(kGifHeightOffset);
+    uint32_t width = 0, height = 0;
+    if (ReadGifFirstImageSize(bytes, &width, &height) &&
+        uint64_t(width) * height > uint64_t(header->width) * header->height) {
+        header->width = width;
+        header->height = height;
+    }
     return true;
 }
 
@@ -139,7 +184,29 @@ bool ReadTiffSize(ByteRange bytes, bool bigEndian, PictureHeader *header)
     return haveWidth && haveLength;
 }
 
-// The largest picture of the directory; a side of 0 stands for 256.
+// The size the picture an icon entry points at claims for itself: decoders take a
+// PNG's or a bitmap's own header, whatever the directory says. False when it claims none.
+bool ReadIconImageSize(ByteRange bytes, size_t entry, uint32_t *width, uint32_t *height)
+{
+    uint32_t offset = bytes.U32LE(entry + kIconDataOffsetOffset);
+    if (offset > bytes.size) return false;
+    ByteRange image = bytes.Sub(offset, bytes.U32LE(entry + kIconDataSizeOffset));
+    PictureHeader png = {};
+    if (image.Equals(0, kPngSignature, sizeof kPngSignature - 1) && ReadPngSize(image, &png)) {
+        *width = png.width;
+        *height = png.height;
+        return true;
+    }
+    uint32_t infoSize = image.U32LE(0);
+    if (infoSize < kIconDibSmallestHeader || infoSize > kIconDibLargestHeader) return false;
+    int64_t rows = int32_t(image.U32LE(kIconDibHeightOffset));
+    *width = image.U32LE(kIconDibWidthOffset);
+    *height = uint32_t((rows < 0 ? -rows : rows) / kIconDibRowsPerPixelRow);
+    return true;
+}
+
+// The largest picture of the directory, by its entry or by the picture it points at,
+// whichever claims more; a side of 0 stands for 256.
 bool ReadIconSize(ByteRange bytes, PictureHeader *header)
 {
     uint16_t count = bytes.U16LE(kIconCountOffset);
@@ -149,6 +216,12 @@ bool ReadIconSize(ByteRange bytes, PictureHeader *header)
         size_t entry = kIconDirectoryOffset + size_t(i) * kIconEntrySize;
         uint32_t width = bytes.U8(entry) ? bytes.U8(entry) : kIconSideOfZero;
         uint32_t height = bytes.U8(entry + 1) ? bytes.U8(entry + 1) : kIconSideOfZero;
+        uint32_t imageWidth = 0, imageHeight = 0;
+        if (ReadIconImageSize(bytes, entry, &imageWidth, &imageHeight) &&
+            uint64_t(imageWidth) * imageHeight > uint64_t(width) * height) {
+            width = imageWidth;
+            height = imageHeight;
+        }
         if (uint64_t(width) * height <= largest) continue;
         largest = uint64_t(width) * height;
         header->width = width;

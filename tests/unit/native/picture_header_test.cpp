@@ -114,6 +114,45 @@ Bytes Icon(uint16_t type, std::initializer_list<std::pair<uint8_t, uint8_t>> sid
     return icon;
 }
 
+// An icon of one 16 x 16 entry that points at image, which follows the directory.
+Bytes IconOf(const Bytes &image)
+{
+    const uint32_t kImageOffset = 6 + 16;
+    return Cat({Le16(0),
+                Le16(1),
+                Le16(1),
+                {16, 16, 0, 0},
+                Le16(1),
+                Le16(32),
+                Le32(uint32_t(image.size())),
+                Le32(kImageOffset),
+                image});
+}
+
+// A bitmap info header as an icon holds it: the height counts the mask rows too.
+Bytes IconDib(int32_t width, int32_t height)
+{
+    return Cat({Le32(40), Le32(uint32_t(width)), Le32(uint32_t(height)), Le16(1), Le16(32), Bytes(24, 0)});
+}
+
+// A GIF89a whose screen is 1 x 1, with a global colour table of two colours and a
+// comment extension before the descriptor of its first image of width x height.
+Bytes GifWithImage(uint32_t width, uint32_t height)
+{
+    return Cat({Text("GIF89a"),
+                Le16(1),
+                Le16(1),
+                {0x80, 0, 0},
+                Bytes(6, 0),
+                {0x21, 0xFE, 3, 'a', 'b', 'c', 0},
+                {0x2C},
+                Le16(0),
+                Le16(0),
+                Le16(width),
+                Le16(height),
+                {0}});
+}
+
 TEST(PictureHeader, CraftedHeaders)
 {
     const struct {
@@ -148,6 +187,8 @@ TEST(PictureHeader, CraftedHeaders)
         {"JPEG of 65535 x 65535", Cat({kJpegStart, JpegFrame(0xC0, 65535, 65535)}), kPictureFormatJpeg, 65535, 65535},
         {"GIF87a", Cat({Text("GIF87a"), Le16(320), Le16(240), {0, 0, 0}}), kPictureFormatGif, 320, 240},
         {"GIF cut in its screen", Cat({Text("GIF89a"), Le16(320), {1}}), kPictureFormatNone, 0, 0},
+        {"GIF whose first image is larger than its screen", GifWithImage(9000, 8000), kPictureFormatGif, 9000, 8000},
+        {"GIF whose first image is cut", Cut(GifWithImage(9000, 8000), 30), kPictureFormatGif, 1, 1},
         {"BMP core header", Bmp(12, 30, 40), kPictureFormatBmp, 30, 40},
         {"BMP info header, top down", Bmp(40, 30, -40), kPictureFormatBmp, 30, 40},
         {"BMP, OS/2 2.x header of 16", Bmp(16, 30, 40), kPictureFormatBmp, 30, 40},
@@ -169,6 +210,13 @@ TEST(PictureHeader, CraftedHeaders)
         {"icon of no entries", Icon(1, {}), kPictureFormatNone, 0, 0},
         {"icon directory cut", Cut(Icon(1, {{16, 16}, {32, 32}}), 6 + 2 * 16 - 1), kPictureFormatNone, 0, 0},
         {"icon of type 3", Icon(3, {{16, 16}}), kPictureFormatNone, 0, 0},
+        {"icon entry holding a larger PNG", IconOf(Png(10000, 10000)), kPictureFormatIcon, 10000, 10000},
+        {"icon entry holding a smaller PNG", IconOf(Png(8, 8)), kPictureFormatIcon, 16, 16},
+        {"icon entry holding a larger bitmap", IconOf(IconDib(7000, 2 * 9000)), kPictureFormatIcon, 7000, 9000},
+        {"icon entry holding a bitmap stored top down", IconOf(IconDib(300, -600)), kPictureFormatIcon, 300, 300},
+        {"icon entry pointing past the end",
+         Cat({Le16(0), Le16(1), Le16(1), {16, 16, 0, 0}, Le16(1), Le16(32), Le32(40), Le32(0xFFFFFFF0)}),
+         kPictureFormatIcon, 16, 16},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,6 +242,8 @@ TEST(PictureHeader, PixelCapDrawsASixThousandSquareAndRefusesMore)
         {"10000 x 10000", Png(10000, 10000), false},
         {"JPEG of 65535 x 65535", Cat({kJpegStart, JpegFrame(0xC0, 65535, 65535)}), false},
         {"sizes whose 32-bit product wraps to a small one", Png(65536, 65537), false},
+        {"an icon whose entry holds a PNG of 10000 x 10000", IconOf(Png(10000, 10000)), false},
+        {"a GIF of a small screen whose first image is 10000 x 10000", GifWithImage(10000, 10000), false},
         {"no picture", Text("GIF88a"), false},
     };
     for (const auto &c : cases) EXPECT_EQ(IsDrawablePicture(c.bytes.data(), c.bytes.size()), c.drawable) << c.what;
