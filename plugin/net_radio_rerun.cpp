@@ -46,6 +46,8 @@ void OnNetRadioTitle(HWND host)
 
 void OnNetRadioRerun(HWND host)
 {
+    // Any process may post the message too: only the rerun queued here runs.
+    if (!RerunPending) return;
     // Cleared first: a title message handled from here on queues the next rerun.
     RerunPending = false;
     if (StreamPlays()) ShowNewTrack(host);

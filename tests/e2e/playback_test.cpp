@@ -205,6 +205,17 @@ TEST_F(Playback, TitleStormDuringAStreamMergesAndKeepsTheLastTitle)
     EXPECT_TRUE(TitleRowShows(L"After The Storm"));
 }
 
+// The band's own rerun message is registered by name, so another process may post it as well.
+TEST_F(Playback, RerunPostsFromOutsideRunNoResolver)
+{
+    PlayTracks({TrackAt(L"http://radio.invalid/rerun-storm", 0)});
+    HostClearLog();
+    UINT rerun = RegisterWindowMessageW(L"VarnuNetRadioRerun");
+    for (int i = 0; i < kTitleStormPosts; ++i) PostMessageW(HostMainWindow(), rerun, 0, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(ResolverRuns(), 0);
+}
+
 TEST_F(Playback, BandToggleHidesAndShowsTheBand)
 {
     HostClearLog();
