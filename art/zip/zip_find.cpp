@@ -12,6 +12,9 @@ const LeadByteRange kLeadBytes[] = {
     {950, 0x81, 0xFE},                     // Big5
 };
 
+// No second byte of these code pages lies below 0x40, so '"', '/' and ':' never hide behind a lead byte.
+const uint8_t kLowestTrailByte = 0x40;
+
 static bool IsLeadByte(unsigned codePage, uint8_t byte)
 {
     for (const LeadByteRange &range : kLeadBytes)
@@ -30,9 +33,8 @@ bool IsRootEntryName(const char *name, unsigned codePage)
 {
     const uint8_t *at = reinterpret_cast<const uint8_t *>(name);
     while (*at) {
-        if (IsLeadByte(codePage, *at)) {
-            // A lead byte cut off by the terminator ends the name.
-            if (!at[1]) return true;
+        // A lead byte without a second byte after it (the terminator, a quote) stands alone.
+        if (IsLeadByte(codePage, *at) && at[1] >= kLowestTrailByte) {
             at += 2;
             continue;
         }

@@ -40,6 +40,9 @@ TEST(ZipRootName, SeparatorsColonsAndQuotesByCodePage)
         {"a folder after a double-byte name in 932", "\x95\x5C\\x.jpg", kJapanese, false},
         {"half-width katakana is one byte in 932", "\xB1\\x.jpg", kJapanese, false},
         {"a lead byte cut off by the end", "x.jpg\x83", kJapanese, true},
+        {"a quote after a lead byte still ends the name", "\x83\" -d x.jpg", kJapanese, false},
+        {"a slash after a lead byte still counts", "\x83/x.jpg", kJapanese, false},
+        {"a colon after a lead byte still counts", "\x83:x.jpg", kTraditionalChinese, false},
         {"許.jpg in 950", "\xB3\x5C.jpg", kTraditionalChinese, true},
         {"UTF-8 never holds an ASCII byte inside a character", "\xE8\xA1\xA8.jpg", 65001, true},
     };

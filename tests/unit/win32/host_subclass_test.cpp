@@ -121,6 +121,19 @@ TEST_F(HostSubclass, ChainedSubclassesLeaveInEitherOrder)
     EXPECT_EQ(Procedure(), hostProc_);
     EXPECT_EQ(Probe(), kHostAnswer);
     EXPECT_EQ(HostSeen, 3);
+
+    // The other way round: the other module's entry leaves first.
+    ASSERT_TRUE(InstallHostSubclass(window_, Handler));
+    ASSERT_TRUE(SetWindowSubclass(window_, ForeignChainProc, kForeignId, 0));
+    ASSERT_TRUE(RemoveWindowSubclass(window_, ForeignChainProc, kForeignId));
+    EXPECT_EQ(Probe(), kHostAnswer);
+    EXPECT_EQ(HandlerSeen, 2);
+    RemoveHostSubclasses();
+    EXPECT_EQ(Procedure(), hostProc_);
+    EXPECT_EQ(Probe(), kHostAnswer);
+    EXPECT_EQ(HostSeen, 5);
+    EXPECT_EQ(HandlerSeen, 2);
+    EXPECT_EQ(ForeignSeen, 1);
 }
 
 TEST_F(HostSubclass, ANullWindowIsRefused)
