@@ -81,7 +81,8 @@ TEST_F(JapaneseNames, TrackTextsAreDrawn)
 }
 
 // The archive holds ソ/cover.jpg (red) in a sub-folder and 表紙.jpg (lime) in its
-// root; the folder beside it a blue folder.jpg.
+// root; the folder beside it a blue folder.jpg. Read in code page 1252 the bytes of
+// 表紙.jpg hold a backslash, so there no entry lies in the root and the folder wins.
 TEST_F(JapaneseNames, ZipEntryNamedInCodePage932)
 {
     ASSERT_TRUE(FixturesFound());
@@ -100,7 +101,8 @@ TEST_F(JapaneseNames, ZipEntryNamedInCodePage932)
         ASSERT_TRUE(CopyFileW(FixturePath(L"zip\\cp932_names.zip").c_str(), archive.c_str(), FALSE));
         ASSERT_TRUE(WriteSolidPicture(folder + L"\\folder.jpg", 40, 40, kBlue, L"image/jpeg"));
         PlayTracks({TrackAt(archive + L"/" + kTrackName)});
-        EXPECT_TRUE(NearColour(ArtCentre(), kLime)) << "the root entry, " << std::hex << ArtCentre();
+        COLORREF expected = GetACP() == kJapaneseCodePage ? kLime : kBlue;
+        EXPECT_TRUE(NearColour(ArtCentre(), expected)) << std::hex << ArtCentre();
         // The host keeps the archive open while the track is in its playlist.
         HostSetPlaylist({});
     }
