@@ -7,10 +7,6 @@
 
 #include "bench/win32/paint_bench_support.h"
 
-using namespace Gdiplus::DllExports;
-
-const int kPaddingPictureSide = 64;
-
 struct ResolveCase {
     const wchar_t *folder;
     const char *label;
@@ -35,24 +31,6 @@ const CoverCase kRepaintCases[] = {
 };
 const CoverCase kTrackChangeCase = {L"change-3000", 3000, 5};
 
-// A small JPEG followed by noise up to size: decoders stop at the picture's end.
-static bool WritePaddedJpeg(const std::wstring &path, DWORD size)
-{
-    if (!WriteNoisyJpeg(path, kPaddingPictureSide, kPaddingPictureSide)) return false;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD current = GetFileSize(file, nullptr);
-    std::vector<BYTE> padding(size > current ? size - current : 0);
-    uint32_t noise = 7;
-    for (BYTE &b : padding) b = static_cast<BYTE>(NextNoise(&noise));
-    SetFilePointer(file, 0, nullptr, FILE_END);
-    DWORD written = 0;
-    bool complete = WriteFile(file, padding.data(), static_cast<DWORD>(padding.size()), &written, nullptr) &&
-                    written == padding.size();
-    CloseHandle(file);
-    return complete;
-}
-
 static bool MeasureResolve(const ResolveCase &c)
 {
     std::wstring folder = TempFolder(c.folder);
@@ -75,7 +53,8 @@ static bool MeasureResolve(const ResolveCase &c)
 static std::wstring ShowCover(const CoverCase &c)
 {
     std::wstring folder = TempFolder(c.folder);
-    bool shown = WriteNoisyJpeg(folder + L"\\folder.jpg", c.side, c.side) && ShowFolderPicture(folder);
+    bool shown =
+        WriteNoisyPicture(folder + L"\\folder.jpg", c.side, c.side, L"image/jpeg") && ShowFolderPicture(folder);
     return shown ? folder : std::wstring();
 }
 
@@ -94,23 +73,6 @@ static bool MeasureRepaint(const CoverCase &c, HWND blit)
     return true;
 }
 
-// What a paint of the view cannot do without: GDI+ decoding the whole picture
-// from its stream and drawing it into a bitmap of the view's size (the cover is
-// square like the view, so it fills it).
-static void DecodeAndDraw(IStream *stream, HDC target, const RECT &view)
-{
-    LARGE_INTEGER origin = {};
-    stream->Seek(origin, STREAM_SEEK_SET, nullptr);
-    Gdiplus::GpBitmap *bitmap = nullptr;
-    if (GdipCreateBitmapFromStream(stream, &bitmap) != Gdiplus::Ok) return;
-    Gdiplus::GpGraphics *graphics = nullptr;
-    if (GdipCreateFromHDC(target, &graphics) == Gdiplus::Ok) {
-        GdipDrawImageRectI(graphics, bitmap, 0, 0, view.right, view.bottom);
-        GdipDeleteGraphics(graphics);
-    }
-    GdipDisposeImage(bitmap);
-}
-
 static void ChangeTrack(HWND view)
 {
     HostSendPluginEvent(kEventNewTrack, 0, nullptr);
@@ -122,9 +84,8 @@ static bool MeasureTrackChange(const CoverCase &c)
     std::wstring folder = ShowCover(c);
     if (folder.empty()) return false;
     std::vector<uint8_t> bytes = ReadFileBytes(folder + L"\\folder.jpg");
-    IStream *stream = nullptr;
-    if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) != S_OK) return false;
-    stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
+    IStream *stream = StreamOfBytes(bytes);
+    if (!stream) return false;
     HWND view = ArtViewWindow();
     RECT client;
     GetClientRect(view, &client);

@@ -76,3 +76,43 @@ inline bool PlayTrackIn(const std::wstring &folder)
     HostPump(kBenchSettleMs);
     return playing;
 }
+
+// This program again with the arguments given, waited for; false unless it ends
+// with 0. Its standard output is this one's, or is read into output when given.
+inline bool RunThisProgram(const std::wstring &arguments, std::string *output)
+{
+    wchar_t program[MAX_PATH];
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring commandLine = L"\"" + std::wstring(program) + L"\" " + arguments;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    HANDLE readEnd = nullptr;
+    if (output) {
+        SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+        if (!CreatePipe(&readEnd, &startup.hStdOutput, &inherited, 0)) return false;
+        SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    }
+    PROCESS_INFORMATION process = {};
+    bool started =
+        CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    if (output) {
+        // The pipe ends when the child's copy of its write end closes with the child.
+        CloseHandle(startup.hStdOutput);
+        char buffer[4096];
+        DWORD read = 0;
+        while (started && ReadFile(readEnd, buffer, sizeof buffer, &read, nullptr) && read)
+            output->append(buffer, read);
+        CloseHandle(readEnd);
+    }
+    if (!started) return false;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code == 0;
+}

@@ -68,7 +68,7 @@ int main()
     }
     std::wstring folder = TempFolder(L"cpu-500");
     std::wstring track = folder + L"\\01 track.mp3";
-    if (!WriteNoisyJpeg(folder + L"\\folder.jpg", kCoverSide, kCoverSide) || !WriteTrack(track)) {
+    if (!WriteNoisyPicture(folder + L"\\folder.jpg", kCoverSide, kCoverSide, L"image/jpeg") || !WriteTrack(track)) {
         printf("cpu_bench: the cover or the track was not written\n");
         return 1;
     }

@@ -12,28 +12,6 @@
 const int kCoverSides[] = {500, 1000, 2000, 3000, 4000, 6000};
 const int kRepaintRuns = 10;
 
-// Kept from one run to the next: the covers are large to write.
-static std::wstring CoverFolder(int side)
-{
-    std::wstring folder = ExeFolder() + L"\\large-covers";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    folder += L"\\" + std::to_wstring(side);
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-static bool MakeCover(int side)
-{
-    std::wstring picture = CoverFolder(side) + L"\\folder.jpg";
-    if (GetFileAttributesW(picture.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-    ULONG_PTR gdiplus = 0;
-    Gdiplus::GdiplusStartupInput input;
-    if (Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok) return false;
-    bool written = WriteNoisyJpeg(picture, side, side);
-    Gdiplus::GdiplusShutdown(gdiplus);
-    return written;
-}
-
 static DWORD FileKilobytes(const std::wstring &path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -48,7 +26,7 @@ static int MeasureCover(int side)
         return 1;
     }
     double peakBefore = PeakMemoryMegabytes();
-    std::wstring folder = CoverFolder(side);
+    std::wstring folder = KeptCoverFolder(std::to_wstring(side));
     if (!ShowFolderPicture(folder)) {
         printf("  %dx%d: the cover was not shown\n", side, side);
         return 1;
@@ -68,29 +46,6 @@ static int MeasureCover(int side)
     return 0;
 }
 
-// This program again, for one cover, its report on the same standard output.
-static bool RunForCover(int side)
-{
-    wchar_t program[MAX_PATH];
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
-    std::wstring commandLine = L"\"" + std::wstring(program) + L"\" " + std::to_wstring(side);
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
-        return false;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 1;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code == 0;
-}
-
 int main(int argc, char **argv)
 {
     int result = 0;
@@ -101,8 +56,11 @@ int main(int argc, char **argv)
             "large covers: view repaint with the cover unchanged against a BitBlt window of the view's\n"
             "size, and the peak working set of the player process, one process per cover\n");
         fflush(stdout);
+        StartBenchGdiplus();
         for (int side : kCoverSides)
-            if (!MakeCover(side) || !RunForCover(side)) result = 1;
+            if (KeptCover(std::to_wstring(side), side, L"folder.jpg", L"image/jpeg").empty() ||
+                !RunThisProgram(std::to_wstring(side), nullptr))
+                result = 1;
     }
     fflush(stdout);
     // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.

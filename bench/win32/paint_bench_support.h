@@ -97,11 +97,12 @@ inline uint32_t NextNoise(uint32_t *state)
     return *state >> 24;
 }
 
-// A gradient under noise, so that the JPEG is as heavy as a photograph. GDI+ must be started.
-inline bool WriteNoisyJpeg(const std::wstring &path, int width, int height)
+// A gradient under noise, so that the picture is as heavy as a photograph, in
+// the encoding of a MIME type ("image/jpeg", "image/png"). GDI+ must be started.
+inline bool WriteNoisyPicture(const std::wstring &path, int width, int height, const wchar_t *mime)
 {
-    CLSID jpeg;
-    if (!FindEncoder(L"image/jpeg", &jpeg)) return false;
+    CLSID encoder;
+    if (!FindEncoder(mime, &encoder)) return false;
     int stride = (width * 3 + 3) & ~3;
     std::vector<BYTE> pixels(static_cast<size_t>(stride) * height);
     uint32_t noise = 1;
@@ -117,9 +118,86 @@ inline bool WriteNoisyJpeg(const std::wstring &path, int width, int height)
     if (Gdiplus::DllExports::GdipCreateBitmapFromScan0(width, height, stride, PixelFormat24bppRGB, pixels.data(),
                                                        &bitmap) != Gdiplus::Ok)
         return false;
-    bool saved = Gdiplus::DllExports::GdipSaveImageToFile(bitmap, path.c_str(), &jpeg, nullptr) == Gdiplus::Ok;
+    bool saved = Gdiplus::DllExports::GdipSaveImageToFile(bitmap, path.c_str(), &encoder, nullptr) == Gdiplus::Ok;
     Gdiplus::DllExports::GdipDisposeImage(bitmap);
     return saved;
+}
+
+const int kPaddingPictureSide = 64;
+
+// A small JPEG followed by noise up to size: decoders stop at the picture's end.
+inline bool WritePaddedJpeg(const std::wstring &path, DWORD size)
+{
+    if (!WriteNoisyPicture(path, kPaddingPictureSide, kPaddingPictureSide, L"image/jpeg")) return false;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD current = GetFileSize(file, nullptr);
+    std::vector<BYTE> padding(size > current ? size - current : 0);
+    uint32_t noise = 7;
+    for (BYTE &b : padding) b = static_cast<BYTE>(NextNoise(&noise));
+    SetFilePointer(file, 0, nullptr, FILE_END);
+    DWORD written = 0;
+    bool complete = WriteFile(file, padding.data(), static_cast<DWORD>(padding.size()), &written, nullptr) &&
+                    written == padding.size();
+    CloseHandle(file);
+    return complete;
+}
+
+// The folder of a cover kept from one run to the next, large-covers\name
+// beside the program: the large ones take long to write.
+inline std::wstring KeptCoverFolder(const std::wstring &name)
+{
+    std::wstring folder = ExeFolder() + L"\\large-covers";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    folder += L"\\" + name;
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+// A noisy square cover of side pixels as file in KeptCoverFolder(name), written
+// when it is not there yet; answers the folder, empty when it cannot be written.
+inline std::wstring KeptCover(const std::wstring &name, int side, const wchar_t *file, const wchar_t *mime)
+{
+    std::wstring folder = KeptCoverFolder(name);
+    std::wstring picture = folder + L"\\" + file;
+    if (GetFileAttributesW(picture.c_str()) != INVALID_FILE_ATTRIBUTES) return folder;
+    return WriteNoisyPicture(picture, side, side, mime) ? folder : std::wstring();
+}
+
+// A memory stream holding bytes, which the caller releases; null when there is no memory.
+inline IStream *StreamOfBytes(const std::vector<uint8_t> &bytes)
+{
+    IStream *stream = nullptr;
+    if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) != S_OK) return nullptr;
+    stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
+    return stream;
+}
+
+// GDI+ decoding the whole picture from the stream's first byte; null when it
+// cannot. The caller disposes of the bitmap.
+inline Gdiplus::GpBitmap *DecodeStream(IStream *stream)
+{
+    LARGE_INTEGER origin = {};
+    stream->Seek(origin, STREAM_SEEK_SET, nullptr);
+    Gdiplus::GpBitmap *bitmap = nullptr;
+    return Gdiplus::DllExports::GdipCreateBitmapFromStream(stream, &bitmap) == Gdiplus::Ok ? bitmap : nullptr;
+}
+
+// What a paint of the view cannot do without: GDI+ decoding the whole picture
+// from its stream and drawing it with high-quality interpolation into a bitmap
+// of the view's size (the cover is square like the view, so it fills it).
+inline void DecodeAndDraw(IStream *stream, HDC target, const RECT &view)
+{
+    using namespace Gdiplus::DllExports;
+    Gdiplus::GpBitmap *bitmap = DecodeStream(stream);
+    if (!bitmap) return;
+    Gdiplus::GpGraphics *graphics = nullptr;
+    if (GdipCreateFromHDC(target, &graphics) == Gdiplus::Ok) {
+        GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQualityBicubic);
+        GdipDrawImageRectI(graphics, bitmap, 0, 0, view.right, view.bottom);
+        GdipDeleteGraphics(graphics);
+    }
+    GdipDisposeImage(bitmap);
 }
 
 // Whether the view, freshly painted, shows something other than its white ground.

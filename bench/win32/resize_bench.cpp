@@ -63,7 +63,8 @@ int main()
         return 1;
     }
     std::wstring folder = TempFolder(L"resize-1000");
-    if (!WriteNoisyJpeg(folder + L"\\folder.jpg", kCoverSide, kCoverSide) || !ShowFolderPicture(folder)) {
+    if (!WriteNoisyPicture(folder + L"\\folder.jpg", kCoverSide, kCoverSide, L"image/jpeg") ||
+        !ShowFolderPicture(folder)) {
         printf("resize_bench: the cover was not shown\n");
         return 1;
     }
