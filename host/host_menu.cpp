@@ -2,18 +2,6 @@
 
 #include "host/host.h"
 #include "host/host_playback.h"
-#include "interface/host_interface.h"
-
-enum MenuCommand : UINT {
-    kCommandExit = 40001,
-    kCommandPlay = 40010,
-    kCommandPause,
-    kCommandStop,
-    kCommandNext,
-    kCommandPrevious,
-    // Plug-ins place their own items before this one.
-    kCommandAlwaysOnTop = kHostMenuAnchorCommand,
-};
 
 enum MenuPopup { kPopupFile, kPopupPlay, kPopupView, kPopupCount };
 
