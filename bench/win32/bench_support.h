@@ -1,6 +1,7 @@
 // What only the Wine benchmarks need beside the tests' support: the host with
-// the plug-in started at the benchmarks' size, a track to play, and a clock
-// with contenders taking turns against a baseline.
+// the plug-in started at the benchmarks' size, a track to play, a clock with
+// contenders taking turns against a baseline, and the program run again for a
+// measure that needs a process of its own.
 // Header only, because each benchmark program is built from its one source file.
 #pragma once
 #include <windows.h>

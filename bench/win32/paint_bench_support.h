@@ -1,6 +1,7 @@
 // What the paint benchmarks share beside bench_support.h: a window that only
 // copies a ready bitmap of its own size in WM_PAINT (the floor that every paint
-// is set against), photographic cover pictures, and the process's CPU time and
+// is set against), photographic cover pictures and the large ones kept between
+// runs, GDI+ decoding and drawing a cover alone, and the process's CPU time and
 // peak memory. Header only, like bench_support.h.
 #pragma once
 #include <windows.h>

@@ -1,0 +1,513 @@
+// How long the player does not answer. A probe thread asks the player's main
+// window for a reply every millisecond (reply_probe.h): the longest wait in a
+// span is its longest stall, the sum of the waits of 1.5 ms and more its blocked
+// time. Side by side in each round: the player with the band, the same player
+// without it, and GDI+ decoding and drawing each cover alone on the player's
+// thread. Measured: a track change to covers of 500² to 6000² (folder.jpg, kept
+// where large_cover_bench keeps them) and to a 3000² PNG, with the time until
+// each shows; one band-height step with a 3000² cover; ten quick skips over
+// 3000² covers, and over tracks without a picture; the band's own work at the
+// new-track event; and the peak memory with the 6000² cover, each side in a
+// process of its own:
+//   stall_bench                           everything, the peak memory through the two below
+//   stall_bench peak-band                 the peak of the player with the band showing the 6000² cover
+//   stall_bench peak-alone WIDTH HEIGHT   the peak of the player without the band, decoding and
+//                                         drawing that cover alone into WIDTH x HEIGHT
+#include <stdlib.h>
+#include <string.h>
+
+#include "bench/win32/paint_bench_support.h"
+#include "bench/win32/reply_probe.h"
+#include "host/host_menu.h"
+#include "tests/support/settings_file.h"
+
+const int kRounds = 3;  // counted, after one that warms up
+const DWORD kSettleTimeoutMs = 30000;
+const wchar_t kPendingProperty[] = L"VarnuArtPending";  // on the view while a rendering is on its way
+const double kNone = 1e300;
+
+struct Cover {
+    const wchar_t *name;  // its folder's, under large-covers
+    int side;
+    const wchar_t *file;
+    const wchar_t *mime;
+    const char *label;
+};
+
+const Cover kCovers[] = {
+    {L"500", 500, L"folder.jpg", L"image/jpeg", "500x500 folder.jpg"},
+    {L"1500", 1500, L"folder.jpg", L"image/jpeg", "1500x1500 folder.jpg"},
+    {L"3000", 3000, L"folder.jpg", L"image/jpeg", "3000x3000 folder.jpg"},
+    {L"6000", 6000, L"folder.jpg", L"image/jpeg", "6000x6000 folder.jpg"},
+    {L"3000-png", 3000, L"folder.png", L"image/png", "3000x3000 folder.png"},
+};
+const int kCoverCount = sizeof kCovers / sizeof kCovers[0];
+const int kCover3000 = 2;  // the 3000² JPEG: the band-height step and the skips
+const int kCover6000 = 3;  // the 6000² JPEG: the decode the stalls are set against, and the peak memory
+
+const int kSkips = 10;
+const DWORD kSkipIntervalMs = 100;  // a user pressing "next" quickly, ten times a second
+const int kEventRuns = 1000;
+const DWORD kEventPictureBytes = 100 * 1024;
+
+// The wheel's point on the bar, over the text rows, in its client coordinates.
+const POINT kTextRowsPoint = {200, 10};
+const UINT kStepPixels = 10;
+
+// The playlists, each short enough for the player's list to show it whole (a
+// list that scrolls costs the stand-in player 10 to 20 ms a change under Wine):
+// the covers' tracks with one without a picture after them; and two runs of
+// skips, from a track without a picture over kSkips tracks in folders of their
+// own, with a copy of the 3000² cover in each or without pictures.
+struct Playlists {
+    std::vector<HostTrack> covers, skipsOverCovers, skipsOverNoPictures;
+};
+const int kNoPictureTrack = kCoverCount;  // in the covers' playlist
+
+// The peak with the 6000² cover may grow by a kept copy of the picture of at
+// most 512² pixels over that of the band that decodes at its paint on the
+// player's thread, as it was measured on this machine (README).
+const double kKeptCopyMegabytes = 512 * 512 * 4 / (1024.0 * 1024.0);
+const double kPaintDecodePeakMegabytes = 247.1;
+
+static void KeepLeast(double *least, double value)
+{
+    if (value < *least) *least = value;
+}
+
+// The colour at the middle of the view as its last paint left it, without painting it again.
+static COLORREF ViewCentre()
+{
+    HWND view = ArtViewWindow();
+    RECT client;
+    GetClientRect(view, &client);
+    HDC dc = GetDC(view);
+    COLORREF colour = GetPixel(dc, client.right / 2, client.bottom / 2);
+    ReleaseDC(view, dc);
+    return colour;
+}
+
+// The view has nothing left to do: no rendering on its way, no paint waiting, nothing queued.
+static bool ViewSettled()
+{
+    HWND view = ArtViewWindow();
+    return !GetPropW(view, kPendingProperty) && !GetUpdateRect(view, nullptr, FALSE) && QueueIdle();
+}
+
+static bool ShowsPicture()
+{
+    COLORREF centre = ViewSettled() ? ViewCentre() : CLR_INVALID;
+    return centre != RGB(255, 255, 255) && centre != CLR_INVALID;
+}
+
+static bool ShowsNoPicture()
+{
+    return ViewSettled() && ViewCentre() == RGB(255, 255, 255);
+}
+
+static std::wstring CoverPicture(const Cover &cover)
+{
+    return KeptCoverFolder(cover.name) + L"\\" + cover.file;
+}
+
+static std::wstring CoverTrack(const Cover &cover)
+{
+    return KeptCoverFolder(cover.name) + L"\\01 track.mp3";
+}
+
+// kSkips + 1 tracks in folders of their own under name; all but the first beside a copy of cover, when given.
+static std::vector<HostTrack> WriteSkipRun(const wchar_t *name, const Cover *cover)
+{
+    std::vector<HostTrack> tracks;
+    std::wstring run = TempFolder(name);
+    for (int i = 0; i <= kSkips; ++i) {
+        std::wstring folder = run + L"\\" + std::to_wstring(i);
+        CreateDirectoryW(folder.c_str(), nullptr);
+        if (cover && i > 0 && !CopyFileW(CoverPicture(*cover).c_str(), (folder + L"\\" + cover->file).c_str(), FALSE))
+            return {};
+        tracks.push_back(TrackAt(WriteTrackFile(folder + L"\\01 track.mp3")));
+    }
+    return tracks;
+}
+
+// False when a cover or a copy of it could not be written.
+static bool WritePlaylists(Playlists *playlists)
+{
+    for (const Cover &cover : kCovers) {
+        if (KeptCover(cover.name, cover.side, cover.file, cover.mime).empty()) return false;
+        playlists->covers.push_back(TrackAt(WriteTrackFile(CoverTrack(cover))));
+    }
+    playlists->covers.push_back(TrackAt(WriteTrackFile(TempFolder(L"no-picture") + L"\\01 track.mp3")));
+    playlists->skipsOverCovers = WriteSkipRun(L"skips-over-covers", &kCovers[kCover3000]);
+    playlists->skipsOverNoPictures = WriteSkipRun(L"skips-over-no-pictures", nullptr);
+    return !playlists->skipsOverCovers.empty() && !playlists->skipsOverNoPictures.empty();
+}
+
+struct TrackChangeFigures {
+    double withBand = kNone, withoutBand = kNone;  // the longest stall
+    double untilShown = kNone;                     // with the band
+    double decodeAndDraw = kNone;                  // alone, on the player's thread
+};
+
+struct Figures {
+    TrackChangeFigures noPicture;
+    TrackChangeFigures covers[kCoverCount];
+    double stepWithoutCover = kNone, stepWithCover = kNone;  // the longest stall
+    double skipsWithBand = kNone, skipsWithoutBand = kNone;  // the blocked time
+    double skipsLongestWithBand = kNone;
+    double skipsOverNoPicturesWithBand = kNone;  // the blocked time
+    double largestDecode = kNone;                // the 6000² cover decoded alone, not drawn
+};
+
+struct Bench {
+    ReplyProbe *probe;
+    Playlists playlists;
+    bool counted;  // false in the round that warms up
+    bool measured;
+    Figures figures;
+};
+
+// Runs action, then pumps until done; false (and the bench marked unmeasured) when done did not come.
+static bool Measure(Bench *bench, const std::function<void()> &action, const std::function<bool()> &done,
+                    Pumped *pumped)
+{
+    bool held = StallsUntil(bench->probe, action, done, kSettleTimeoutMs, pumped);
+    if (!held) bench->measured = false;
+    return held && bench->counted;
+}
+
+static void ChangeTrack(Bench *bench, int track, const std::function<bool()> &shown, TrackChangeFigures *figures,
+                        bool withBand)
+{
+    Pumped pumped;
+    auto change = [&] { HostPlay(track); };
+    if (!Measure(bench, change, shown, &pumped)) return;
+    KeepLeast(withBand ? &figures->withBand : &figures->withoutBand, pumped.stalls.longest);
+    if (withBand) KeepLeast(&figures->untilShown, pumped.untilDone);
+}
+
+// The playlist set and one of its tracks shown, unmeasured; false (and the bench marked unmeasured) when it is not.
+static bool PlayFirst(Bench *bench, const std::vector<HostTrack> &playlist, int track, bool (*shown)())
+{
+    HostSetPlaylist(playlist);
+    if (HostPlay(track) && PumpUntil(shown, kSettleTimeoutMs)) return true;
+    bench->measured = false;
+    return false;
+}
+
+// From the track without a picture to each cover and back, each change measured.
+static void ChangeToEachCover(Bench *bench, bool withBand)
+{
+    bool (*noPicture)() = withBand ? ShowsNoPicture : QueueIdle;
+    bool (*picture)() = withBand ? ShowsPicture : QueueIdle;
+    if (!PlayFirst(bench, bench->playlists.covers, kNoPictureTrack, noPicture)) return;
+    for (int c = 0; c < kCoverCount; ++c) {
+        ChangeTrack(bench, c, picture, &bench->figures.covers[c], withBand);
+        ChangeTrack(bench, kNoPictureTrack, noPicture, &bench->figures.noPicture, withBand);
+    }
+}
+
+// Ctrl + wheel over the bar's text rows, as a user's hand sends it.
+static void PostBandStep(short delta)
+{
+    HWND bar = BarWindowOfBand();
+    POINT p = kTextRowsPoint;
+    ClientToScreen(bar, &p);
+    PostMessageW(bar, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, delta), MAKELPARAM(p.x, p.y));
+}
+
+// One step up and one back down, both counted.
+static void StepBandHeight(Bench *bench, bool (*shown)(), double *longest)
+{
+    UINT height = BandHeight();
+    const struct {
+        short delta;
+        UINT height;
+    } steps[] = {{WHEEL_DELTA, height + kStepPixels}, {-WHEEL_DELTA, height}};
+    for (const auto &step : steps) {
+        Pumped pumped;
+        auto post = [&] { PostBandStep(step.delta); };
+        auto stepped = [&] { return BandHeight() == step.height && shown(); };
+        if (Measure(bench, post, stepped, &pumped)) KeepLeast(longest, pumped.stalls.longest);
+    }
+}
+
+static void StepWithAndWithoutCover(Bench *bench)
+{
+    if (PlayFirst(bench, bench->playlists.covers, kCover3000, ShowsPicture))
+        StepBandHeight(bench, ShowsPicture, &bench->figures.stepWithCover);
+    if (PlayFirst(bench, bench->playlists.covers, kNoPictureTrack, ShowsNoPicture))
+        StepBandHeight(bench, ShowsNoPicture, &bench->figures.stepWithoutCover);
+}
+
+// The user's hand: the host menu's "Next", clicked kSkips times at an even pace
+// whatever the player is doing meanwhile.
+static DWORD WINAPI SkipThread(void *window)
+{
+    double start = NowMicroseconds();
+    for (int i = 0; i < kSkips; ++i) {
+        while (NowMicroseconds() < start + i * kSkipIntervalMs * 1000.0) Sleep(1);
+        PostMessageW(static_cast<HWND>(window), WM_COMMAND, kCommandNext, 0);
+    }
+    return 0;
+}
+
+// The skips over a run from its first track to its last; started and landed
+// say when the first and the last show.
+struct SkipRun {
+    const std::vector<HostTrack> *playlist;
+    bool (*started)();
+    bool (*landed)();
+};
+
+// blocked and longest, when given, keep the least of the blocked time and the longest stall.
+static void QuickSkips(Bench *bench, const SkipRun &run, double *blocked, double *longest)
+{
+    if (!PlayFirst(bench, *run.playlist, 0, run.started)) return;
+    HANDLE skipper = nullptr;
+    auto skip = [&] { skipper = CreateThread(nullptr, 0, SkipThread, HostMainWindow(), 0, nullptr); };
+    auto done = [&] {
+        return skipper && WaitForSingleObject(skipper, 0) == WAIT_OBJECT_0 && HostCurrentIndex() == kSkips &&
+               run.landed();
+    };
+    Pumped pumped;
+    bool counted = Measure(bench, skip, done, &pumped);
+    if (skipper) {
+        WaitForSingleObject(skipper, INFINITE);
+        CloseHandle(skipper);
+    }
+    if (!counted) return;
+    KeepLeast(blocked, pumped.stalls.blocked);
+    if (longest) KeepLeast(longest, pumped.stalls.longest);
+}
+
+// Each cover decoded and drawn, and the largest also only decoded.
+static void DecodeEachCoverAlone(Bench *bench, const std::vector<IStream *> &streams, HDC target, const RECT &view)
+{
+    for (int c = 0; c < kCoverCount; ++c) {
+        double start = NowMicroseconds();
+        DecodeAndDraw(streams[c], target, view);
+        if (bench->counted) KeepLeast(&bench->figures.covers[c].decodeAndDraw, NowMicroseconds() - start);
+    }
+    double start = NowMicroseconds();
+    Gdiplus::GpBitmap *decoded = DecodeStream(streams[kCover6000]);
+    double decoding = NowMicroseconds() - start;
+    if (decoded)
+        Gdiplus::DllExports::GdipDisposeImage(decoded);
+    else
+        bench->measured = false;
+    if (bench->counted) KeepLeast(&bench->figures.largestDecode, decoding);
+}
+
+// The band first, then the player without it, then the decodes alone; the band is back at the end.
+static void RunRound(Bench *bench, const std::vector<IStream *> &streams, HDC target, const RECT &view)
+{
+    ChangeToEachCover(bench, true);
+    StepWithAndWithoutCover(bench);
+    Figures &f = bench->figures;
+    const Playlists &p = bench->playlists;
+    QuickSkips(bench, {&p.skipsOverCovers, ShowsNoPicture, ShowsPicture}, &f.skipsWithBand, &f.skipsLongestWithBand);
+    QuickSkips(bench, {&p.skipsOverNoPictures, ShowsNoPicture, ShowsNoPicture}, &f.skipsOverNoPicturesWithBand,
+               nullptr);
+    UnloadPlugin();
+    ChangeToEachCover(bench, false);
+    QuickSkips(bench, {&p.skipsOverCovers, QueueIdle, QueueIdle}, &f.skipsWithoutBand, nullptr);
+    DecodeEachCoverAlone(bench, streams, target, view);
+    if (!LoadPlugin()) bench->measured = false;
+}
+
+static void PrintTrackChanges(const Figures &f, const std::vector<size_t> &bytes)
+{
+    printf("track change: the longest stall in ms, from the change until the view shows the picture\n");
+    PrintBaseline("baseline: to a track without a picture", f.noPicture.withBand / 1000);
+    PrintBaseline("  the same without the band", f.noPicture.withoutBand / 1000);
+    PrintBaseline("baseline: GDI+ decode alone, 6000x6000 folder.jpg", f.largestDecode / 1000);
+    const char kHeading[] = "  %-22s %8s %14s %8s %16s %20s\n";
+    printf(kHeading, "to", "KB", "with the band", "without", "vs no picture", "vs 6000x6000 decode");
+    printf(kHeading, "", "", "", "", "(goal <= 2x)", "(goal <= 0.05x)");
+    for (int c = 0; c < kCoverCount; ++c) {
+        const TrackChangeFigures &cover = f.covers[c];
+        printf("  %-22s %8u %14.1f %8.1f %15.2fx %19.3fx\n", kCovers[c].label, unsigned(bytes[c] / 1024),
+               cover.withBand / 1000, cover.withoutBand / 1000, cover.withBand / f.noPicture.withBand,
+               cover.withBand / f.largestDecode);
+    }
+    printf("track change: the time in ms until the view shows the picture\n");
+    printf("  %-22s %23s %20s %20s\n", "to", "with the band", "decode + draw alone", "ratio (goal <= 1.2x)");
+    for (int c = 0; c < kCoverCount; ++c) {
+        const TrackChangeFigures &cover = f.covers[c];
+        printf("  %-22s %23.1f %20.1f %19.2fx\n", kCovers[c].label, cover.untilShown / 1000, cover.decodeAndDraw / 1000,
+               cover.untilShown / cover.decodeAndDraw);
+    }
+}
+
+// A baseline of 0 has no multiple: the goal then asks for 0.
+static void PrintAgainstGoal(const char *what, double value, double baseline, const char *goal)
+{
+    if (baseline > 0)
+        printf("  %-52s %10.1f   %6.2fx baseline   goal %s\n", what, value, value / baseline, goal);
+    else
+        printf("  %-52s %10.1f   %6s baseline   goal %s\n", what, value, "-", goal);
+}
+
+static void PrintSteps(const Figures &f)
+{
+    printf("one band-height step (Ctrl + wheel over the text rows, %u pixels up or down), the longest stall in ms\n",
+           kStepPixels);
+    PrintBaseline("baseline: the same step, a track without a picture", f.stepWithoutCover / 1000);
+    PrintAgainstGoal("with the 3000x3000 cover", f.stepWithCover / 1000, f.stepWithoutCover / 1000, "<= 2x");
+}
+
+static void PrintSkips(const Figures &f)
+{
+    printf("%d skips %lu ms apart over 3000x3000 covers: the blocked time in ms (the waits of %.1f ms and more)\n",
+           kSkips, kSkipIntervalMs, kBlockedMicroseconds / 1000);
+    PrintBaseline("baseline: the player without the band", f.skipsWithoutBand / 1000);
+    PrintAgainstGoal("the player with the band", f.skipsWithBand / 1000, f.skipsWithoutBand / 1000, "<= 3x");
+    PrintBaseline("  its longest stall", f.skipsLongestWithBand / 1000);
+    PrintBaseline("  the same skips over tracks without a picture", f.skipsOverNoPicturesWithBand / 1000);
+}
+
+// The band's own work inside the new-track event, against one plain read of its picture.
+static bool MeasureNewTrackEvent()
+{
+    std::wstring folder = TempFolder(L"event-100k");
+    std::wstring picture = folder + L"\\folder.jpg";
+    if (!WritePaddedJpeg(picture, kEventPictureBytes) || !PlayTrackIn(folder) ||
+        !PumpUntil(ShowsPicture, kSettleTimeoutMs))
+        return false;
+    std::vector<double> times =
+        MicrosecondsPerRun(kEventRuns, {
+                                           [&] { ReadFileBytes(picture); },
+                                           [] { HostSendPluginEvent(kEventNewTrack, 0, nullptr); },
+                                       });
+    printf("the band's work at the new-track event (event 2), a 100 KB folder.jpg, microseconds per event\n");
+    PrintBaseline("baseline: CreateFileW + ReadFile of the picture", times[0]);
+    PrintAgainstGoal("event 2", times[1], times[0], "<= 8x");
+    return PumpUntil(ShowsPicture, kSettleTimeoutMs);
+}
+
+// Prints this process's peak working set before and after the step, in MB.
+static int PrintPeakAround(const std::function<bool()> &step)
+{
+    double before = PeakMemoryMegabytes();
+    if (!step()) return 1;
+    printf("%.1f %.1f\n", PeakMemoryMegabytes(), before);
+    return 0;
+}
+
+static int MeasurePeakWithBand()
+{
+    if (!StartHostWithPlugin()) return 1;
+    HostSetPlaylist({TrackAt(CoverTrack(kCovers[kCover6000]))});
+    return PrintPeakAround([] { return HostPlay(0) && PumpUntil(ShowsPicture, kSettleTimeoutMs); });
+}
+
+static int MeasurePeakAlone(int width, int height)
+{
+    if (!StartTestHost(kBenchHostWidth, kBenchHostHeight)) return 1;
+    HostSetPlaylist({TrackAt(CoverTrack(kCovers[kCover6000]))});
+    HDC target = ReadyPicture(width, height);
+    RECT view = {0, 0, width, height};
+    return PrintPeakAround([&] {
+        if (!HostPlay(0) || !PumpUntilIdle()) return false;
+        IStream *stream = StreamOfBytes(ReadFileBytes(CoverPicture(kCovers[kCover6000])));
+        if (!stream) return false;
+        DecodeAndDraw(stream, target, view);
+        stream->Release();
+        return true;
+    });
+}
+
+// The peak and the peak before the track of one side, run as this program with arguments.
+static bool PeakOf(const std::wstring &arguments, double *peak, double *before)
+{
+    std::string output;
+    return RunThisProgram(arguments, &output) && sscanf(output.c_str(), "%lf %lf", peak, before) == 2;
+}
+
+static bool MeasurePeaks(const RECT &view)
+{
+    double band, bandBefore, alone, aloneBefore;
+    if (!PeakOf(L"peak-band", &band, &bandBefore) ||
+        !PeakOf(L"peak-alone " + std::to_wstring(view.right) + L" " + std::to_wstring(view.bottom), &alone,
+                &aloneBefore))
+        return false;
+    printf("peak memory with the 6000x6000 cover, MB (the peak working set, a process for each)\n");
+    PrintBaseline("baseline: the player without the band", aloneBefore);
+    PrintBaseline("  then decoding and drawing the cover alone", alone);
+    printf(
+        "  %-52s %10.1f   %+6.1f MB against the band that decodes at its paint\n"
+        "  %-52s %10s   (%.1f MB on record)   goal <= %+.1f MB\n",
+        "the player with the band, the cover shown", band, band - kPaintDecodePeakMegabytes, "", "",
+        kPaintDecodePeakMegabytes, kKeptCopyMegabytes);
+    return true;
+}
+
+static int MeasureAll()
+{
+    if (!StartBenchGdiplus() || !StartHostWithPlugin()) {
+        printf("stall_bench: GDI+, the host or the plug-in did not start\n");
+        return 1;
+    }
+    Bench bench = {};
+    bench.measured = true;
+    if (!WritePlaylists(&bench.playlists)) {
+        printf("stall_bench: the covers or the tracks were not written\n");
+        return 1;
+    }
+    RECT view;
+    GetClientRect(ArtViewWindow(), &view);
+    HDC target = ReadyPicture(view.right, view.bottom);
+    std::vector<IStream *> streams;
+    std::vector<size_t> bytes;
+    for (const Cover &cover : kCovers) {
+        std::vector<uint8_t> file = ReadFileBytes(CoverPicture(cover));
+        bytes.push_back(file.size());
+        streams.push_back(StreamOfBytes(file));
+        if (!streams.back()) {
+            printf("stall_bench: no memory for the covers' bytes\n");
+            return 1;
+        }
+    }
+    bench.probe = StartReplyProbe(HostMainWindow());
+    if (!bench.probe) {
+        printf("stall_bench: the probe thread did not start\n");
+        return 1;
+    }
+    printf(
+        "the player's stalls: a probe thread sends its main window WM_NULL every millisecond; the least of %d rounds\n",
+        kRounds);
+    fflush(stdout);
+    for (int round = 0; round <= kRounds && bench.measured; ++round) {
+        bench.counted = round > 0;
+        RunRound(&bench, streams, target, view);
+    }
+    bool measured = bench.measured;
+    if (measured) {
+        PrintTrackChanges(bench.figures, bytes);
+        PrintSteps(bench.figures);
+        PrintSkips(bench.figures);
+        measured = MeasureNewTrackEvent();
+    }
+    StopReplyProbe(bench.probe);
+    for (IStream *stream : streams) stream->Release();
+    fflush(stdout);
+    if (measured) measured = MeasurePeaks(view);
+    if (!measured) printf("stall_bench: a picture was not shown, or a step or a skip did not settle\n");
+    return measured ? 0 : 1;
+}
+
+int main(int argc, char **argv)
+{
+    RemoveSettings();
+    int result = 1;
+    if (argc > 1 && strcmp(argv[1], "peak-band") == 0)
+        result = MeasurePeakWithBand();
+    else if (argc > 3 && strcmp(argv[1], "peak-alone") == 0)
+        result = MeasurePeakAlone(atoi(argv[2]), atoi(argv[3]));
+    else
+        result = MeasureAll();
+    fflush(stdout);
+    // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
+    ExitProcess(result);
+}
