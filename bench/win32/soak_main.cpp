@@ -17,7 +17,7 @@
 #include <sstream>
 
 #include "bench/win32/bench_support.h"
-#include "bench/win32/process_counts.h"
+#include "tests/support/process_counts.h"
 #include "bench/win32/soak_tracks.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/settings_file.h"
