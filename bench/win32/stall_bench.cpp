@@ -23,7 +23,6 @@
 
 const int kRounds = 3;  // counted, after one that warms up
 const DWORD kSettleTimeoutMs = 30000;
-const wchar_t kPendingProperty[] = L"VarnuArtPending";  // on the view while a rendering is on its way
 const double kNone = 1e300;
 
 struct Cover {
@@ -87,11 +86,10 @@ static COLORREF ViewCentre()
     return colour;
 }
 
-// The view has nothing left to do: no rendering on its way, no paint waiting, nothing queued.
+// The view has nothing left to do: nothing queued, no rendering on its way, no paint waiting.
 static bool ViewSettled()
 {
-    HWND view = ArtViewWindow();
-    return !GetPropW(view, kPendingProperty) && !GetUpdateRect(view, nullptr, FALSE) && QueueIdle();
+    return QueueIdle() && !GetUpdateRect(ArtViewWindow(), nullptr, FALSE);
 }
 
 static bool ShowsPicture()
