@@ -172,14 +172,6 @@ bool SaveDemoShot(const wchar_t *pngPath)
     return HostSaveScreenArea(DemoShotArea(), pngPath);
 }
 
-// Under Wine a closed menu leaves traces on the window until it repaints.
-static void ClearMenuTraces()
-{
-    RedrawWindow(HostMainWindow(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    HostPump(kLayoutSettleMs);
-}
-
 static bool SaveMenuShot(const MenuShot &shot, const std::wstring &png)
 {
     capture = {};
@@ -190,7 +182,6 @@ static bool SaveMenuShot(const MenuShot &shot, const std::wstring &png)
     shot.open();
     while (!capture.done && HostMainWindow()) HostPump(kTickMs);
     KillTimer(nullptr, timer);
-    ClearMenuTraces();
     return capture.saved;
 }
 
