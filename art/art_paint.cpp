@@ -4,7 +4,6 @@
 #include <gdiplus.h>
 
 #include "art/art_fit.h"
-#include "art/art_stream.h"
 #include "art/paint_guards.h"
 #include "art/upright_picture.h"
 
@@ -13,9 +12,9 @@ using Gdiplus::GpGraphics;
 
 const int kLabelSize = 10;
 
-static void DrawSourceLabel(GpGraphics *graphics, HDC dc, const RECT &client)
+static void DrawSourceLabel(GpGraphics *graphics, HDC dc, const RECT &client, DWORD source)
 {
-    SourceLabel label = SourceLabelFor(ArtSource);
+    SourceLabel label = SourceLabelFor(source);
     OwnedSolidFill fill;
     if (GdipCreateSolidFill(label.argb, fill.out()) == Gdiplus::Ok)
         GdipFillRectangleI(graphics, fill.get(), 0, 0, kLabelSize, kLabelSize);
@@ -44,12 +43,11 @@ static bool DrawMirrored(GpGraphics *graphics, const PreparedPicture &picture, c
     return drawn;
 }
 
-// Decodes ArtStream from its first byte and draws it upright, fitted into the client rectangle.
-static PictureVerdict DrawPicture(GpGraphics *graphics, const RECT &client)
+// Draws the picture upright, placed as a pictureWidth × pictureHeight picture fitted into the client rectangle.
+static PictureVerdict DrawPicture(GpGraphics *graphics, const RECT &client, const DecodedPicture &decoded,
+                                  int pictureWidth, int pictureHeight)
 {
-    DecodedPicture decoded;
-    if (!DecodeArtStream(&decoded)) return kPictureUndecodable;
-    ArtPlacement at = FitPicture(client.right, client.bottom, decoded.width, decoded.height);
+    ArtPlacement at = FitPicture(client.right, client.bottom, pictureWidth, pictureHeight);
     // A sliver that rounds down to nothing leaves the view white.
     if (at.width <= 0 || at.height <= 0) return kPictureShown;
     PreparedPicture prepared;
@@ -57,14 +55,40 @@ static PictureVerdict DrawPicture(GpGraphics *graphics, const RECT &client)
     return DrawMirrored(graphics, prepared, at) ? kPictureShown : kPictureUndrawable;
 }
 
-PictureVerdict PaintArtView(HDC dc, const RECT &client, int debugLabel, PictureVerdict known)
+// White over the client rectangle, then draw(graphics) and, with the debug setting, the label of the
+// picture's source unless there was no picture to decode.
+template <typename Draw>
+static PictureVerdict PaintView(HDC dc, const RECT &client, const ArtLook &look, PictureVerdict known, Draw draw)
 {
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     // A view of no width or height shows nothing of the picture.
     if (known == kPictureUndecodable || client.right <= 0 || client.bottom <= 0) return known;
     OwnedGraphics graphics;
     if (GdipCreateFromHDC(dc, graphics.out()) != Gdiplus::Ok) return known;
-    PictureVerdict verdict = known == kPictureUndrawable ? known : DrawPicture(graphics.get(), client);
-    if (debugLabel && verdict != kPictureUndecodable) DrawSourceLabel(graphics.get(), dc, client);
+    PictureVerdict verdict = known == kPictureUndrawable ? known : draw(graphics.get());
+    if (look.debugLabel && verdict != kPictureUndecodable) DrawSourceLabel(graphics.get(), dc, client, look.source);
     return verdict;
+}
+
+PictureVerdict PaintDecodedArt(HDC dc, const RECT &client, const DecodedPicture *decoded, const ArtLook &look,
+                               PictureVerdict known)
+{
+    if (!decoded && known != kPictureUndrawable) known = kPictureUndecodable;
+    return PaintView(dc, client, look, known, [&](GpGraphics *graphics) {
+        return DrawPicture(graphics, client, *decoded, decoded->width, decoded->height);
+    });
+}
+
+PictureVerdict PaintArtView(HDC dc, const RECT &client, IStream *stream, const ArtLook &look, PictureVerdict known)
+{
+    DecodedPicture decoded;
+    bool decodes = PictureMayDecode(known) && DecodePicture(stream, &decoded);
+    return PaintDecodedArt(dc, client, decodes ? &decoded : nullptr, look, known);
+}
+
+void PaintArtFromCopy(HDC dc, const RECT &client, const SmallCopy &copy, const ArtLook &look)
+{
+    PaintView(dc, client, look, kPictureUntried, [&](GpGraphics *graphics) {
+        return DrawPicture(graphics, client, copy.picture, copy.pictureWidth, copy.pictureHeight);
+    });
 }

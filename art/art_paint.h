@@ -1,10 +1,13 @@
-// The album-art view's paint: white, ArtStream's picture decoded by GDI+,
-// turned upright, fitted and centred, and with the debug setting the label of
-// its source.
+// The album-art view's paint: white, the picture decoded by GDI+, turned
+// upright, fitted and centred, and with the debug setting the label of its
+// source. GDI+ is used only on the thread that calls these.
 #pragma once
 #include <windows.h>
+#include <objidl.h>
 
-// What GDI+ made of the picture in ArtStream.
+#include "art/upright_picture.h"
+
+// What GDI+ made of a picture's bytes.
 enum PictureVerdict {
     kPictureUntried,
     kPictureShown,
@@ -12,7 +15,24 @@ enum PictureVerdict {
     kPictureUndrawable,   // a bitmap that GDI+ failed to draw: white, and the label
 };
 
-// Paints the view's client rectangle into dc and answers what GDI+ made of the
-// picture. A known verdict of undecodable or undrawable skips the step that
-// failed before and paints what that failure left.
-PictureVerdict PaintArtView(HDC dc, const RECT &client, int debugLabel, PictureVerdict known);
+// A picture that has not failed before is decoded.
+inline bool PictureMayDecode(PictureVerdict known)
+{
+    return known == kPictureUntried || known == kPictureShown;
+}
+
+// What besides the picture the view's paint shows.
+struct ArtLook {
+    DWORD source;    // the picture's origin, for the label
+    int debugLabel;  // non-zero: the label is drawn
+};
+
+// Paints the view's client rectangle into dc with the picture in stream (none:
+// white) and answers what GDI+ made of it. A known verdict of undecodable or
+// undrawable skips the step that failed before and paints what that failure left.
+PictureVerdict PaintArtView(HDC dc, const RECT &client, IStream *stream, const ArtLook &look, PictureVerdict known);
+// The same with the picture decoded already (null: it did not decode).
+PictureVerdict PaintDecodedArt(HDC dc, const RECT &client, const DecodedPicture *decoded, const ArtLook &look,
+                               PictureVerdict known);
+// The same paint from a small copy of a picture that was shown.
+void PaintArtFromCopy(HDC dc, const RECT &client, const SmallCopy &copy, const ArtLook &look);

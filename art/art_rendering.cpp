@@ -1,46 +1,121 @@
 #include "art/art_rendering.h"
 
-#include "art/art_paint.h"
+#include <string.h>
+
 #include "art/art_stream.h"
-#include "common/kept_rendering.h"
+#include "art/art_worker.h"
+#include "common/kept_bitmap.h"
 
-struct RenderingInputs {
-    int width, height;
-    DWORD source;
-    int debugLabel;
-};
+static unsigned StreamGeneration = 1, LookGeneration = 1;
+static PictureVerdict StreamVerdict;  // what GDI+ made of the present art stream
 
-static KeptRendering<RenderingInputs> Rendering;
-static PictureVerdict StreamVerdict;  // what GDI+ made of the present ArtStream
+// The rendering the view shows, and what it was made for.
+static KeptBitmap Shown;
+static RenderingInputs ShownFor;
 
-void PaintKeptArt(HDC dc, const RECT &client, int debugLabel)
+// The rendering asked for last, until it arrives exactly.
+static RenderingInputs Asked;
+static bool AskPending;
+// A rendering whose bitmap could not be made is not asked for again.
+static RenderingInputs Failed;
+static bool FailedKnown;
+
+static bool Same(const RenderingInputs &a, const RenderingInputs &b)
 {
-    if (client.right <= 0 || client.bottom <= 0) return;
-    RenderingInputs inputs = {client.right, client.bottom, ArtSource, debugLabel};
-    HDC rendering =
-        KeepRendering(&Rendering, dc, client.right, client.bottom, inputs, [&](HDC target, const RenderingInputs *) {
-            StreamVerdict = PaintArtView(target, client, debugLabel, StreamVerdict);
-        });
-    if (!rendering) {
-        // Without memory for the bitmap the view is painted straight onto the screen.
-        StreamVerdict = PaintArtView(dc, client, debugLabel, StreamVerdict);
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
+static void Settle(HWND view)
+{
+    AskPending = false;
+    RemovePropW(view, kArtPendingProperty);
+}
+
+// Takes a rendering in, unless it shows a picture or a look that is gone.
+static void Accept(HWND view, ArtRendering *rendering)
+{
+    const RenderingInputs &made = rendering->inputs;
+    if (made.streamGeneration != StreamGeneration || made.lookGeneration != LookGeneration) {
+        FreeArtRendering(rendering);
         return;
     }
-    BitBlt(dc, 0, 0, client.right, client.bottom, rendering, 0, 0, SRCCOPY);
+    if (rendering->exact) StreamVerdict = rendering->verdict;
+    if (!rendering->bitmap) {
+        Failed = made;
+        FailedKnown = true;
+    } else if (HoldKeptBitmap(&Shown, rendering->bitmap, made.width, made.height)) {
+        ShownFor = made;
+    }
+    rendering->bitmap = nullptr;
+    if (rendering->exact && AskPending && Same(Asked, made)) Settle(view);
+    FreeArtRendering(rendering);
+    InvalidateRect(view, nullptr, FALSE);
+}
+
+// Asks the worker for the rendering of wanted; without a worker it is made here.
+static void Ask(HWND view, const RenderingInputs &wanted, IStream *stream)
+{
+    ArtRequest request = {wanted, nullptr, StreamVerdict};
+    if (FAILED(stream->Clone(&request.stream))) request.stream = nullptr;
+    Asked = wanted;
+    AskPending = true;
+    SetPropW(view, kArtPendingProperty, reinterpret_cast<HANDLE>(1));
+    if (AskArtWorker(view, request)) return;
+    ArtRendering *rendering = RenderArtRequest(request);
+    if (request.stream) request.stream->Release();
+    if (rendering) Accept(view, rendering);
+}
+
+// What the view showed, at its place from the top left, and white around it.
+static void PaintShown(HDC dc, const RECT &client)
+{
+    if (Shown.bitmap) {
+        BitBlt(dc, 0, 0, Shown.width, Shown.height, Shown.dc, 0, 0, SRCCOPY);
+        ExcludeClipRect(dc, 0, 0, Shown.width, Shown.height);
+    }
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+}
+
+void PaintKeptArt(HWND view, HDC dc, const RECT &client, int debugLabel)
+{
+    if (client.right <= 0 || client.bottom <= 0) return;
+    IStream *stream = ArtStream();
+    if (!stream || StreamVerdict == kPictureUndecodable) {
+        // Nothing to decode: white at once, as no picture is.
+        ReleaseKeptBitmap(&Shown);
+        Settle(view);
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        return;
+    }
+    RenderingInputs wanted = {client.right, client.bottom, ArtSource(), debugLabel, StreamGeneration, LookGeneration};
+    if (!(Shown.bitmap && Same(ShownFor, wanted)) && !(AskPending && Same(Asked, wanted)) &&
+        !(FailedKnown && Same(Failed, wanted)))
+        Ask(view, wanted, stream);
+    PaintShown(dc, client);
+}
+
+void TakeReadyRendering(HWND view)
+{
+    if (ArtRendering *rendering = TakeArtRendering()) Accept(view, rendering);
 }
 
 void ArtStreamChanged()
 {
-    ForgetRendering(&Rendering);
+    ++StreamGeneration;
     StreamVerdict = kPictureUntried;
+    FailedKnown = false;
 }
 
 void ForgetArtRendering()
 {
-    ForgetRendering(&Rendering);
+    ++LookGeneration;
+    FailedKnown = false;
 }
 
-void ReleaseArtRendering()
+void ReleaseArtRendering(HWND view)
 {
-    ReleaseRendering(&Rendering);
+    StopArtWorker();
+    ReleaseKeptBitmap(&Shown);
+    Settle(view);
+    FailedKnown = false;
 }

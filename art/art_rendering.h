@@ -1,16 +1,24 @@
-// The album-art view's picture as its paint makes it, kept in one bitmap of the
-// view's client size and copied by every paint. It is made again only when what
-// the view shows can change: ArtStream filled or released, ArtSource, the debug
-// label or the view's size changed, or the system's colours, theme or settings
-// changed. A picture that GDI+ failed on is not tried again until ArtStream
-// changes. Owner: art_rendering.cpp; released when the view is destroyed.
+// The album-art view's picture as the view shows it: a rendering of the view's
+// client size, made by the art worker and copied by every paint. A new one is
+// asked for only when what the view shows can change: the art stream filled or
+// released, its source, the debug label or the view's size changed, or the
+// system's colours, theme or settings changed. Until it comes the view keeps
+// showing what it showed; a view with no picture to decode is white at once.
+// While a rendering is on its way the view holds the window property
+// kArtPendingProperty. A picture that GDI+ failed on is not tried again until
+// the stream changes. Owner: art_rendering.cpp; released when the view is destroyed.
 #pragma once
 #include <windows.h>
 
-// The view's paint into dc over its client rectangle, from the kept rendering.
-void PaintKeptArt(HDC dc, const RECT &client, int debugLabel);
-// ArtStream was filled or released.
+const wchar_t kArtPendingProperty[] = L"VarnuArtPending";
+
+// The view's paint into dc over its client rectangle.
+void PaintKeptArt(HWND view, HDC dc, const RECT &client, int debugLabel);
+// The worker posted a rendering.
+void TakeReadyRendering(HWND view);
+// The art stream was filled or released.
 void ArtStreamChanged();
 // The system's colours, theme or settings changed.
 void ForgetArtRendering();
-void ReleaseArtRendering();
+// Stops the worker and frees the rendering shown.
+void ReleaseArtRendering(HWND view);

@@ -2,19 +2,34 @@
 
 #include "art/art_rendering.h"
 
-IStream *ArtStream;
-DWORD ArtSource;
+static IStream *Stream;
+static DWORD Source;
+
+IStream *ArtStream()
+{
+    return Stream;
+}
+
+DWORD ArtSource()
+{
+    return Source;
+}
+
+void SetArtSource(DWORD source)
+{
+    Source = source;
+}
 
 bool FillArtStream(const void *bytes, DWORD count)
 {
     ReleaseArtStream();
     ArtStreamChanged();
-    if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &ArtStream))) {
-        ArtStream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &Stream))) {
+        Stream = nullptr;
         return false;
     }
     ULONG written = 0;
-    if (FAILED(ArtStream->Write(bytes, count, &written)) || written < count) {
+    if (FAILED(Stream->Write(bytes, count, &written)) || written < count) {
         ReleaseArtStream();
         return false;
     }
@@ -23,8 +38,8 @@ bool FillArtStream(const void *bytes, DWORD count)
 
 void ReleaseArtStream()
 {
-    if (!ArtStream) return;
-    ArtStream->Release();
-    ArtStream = nullptr;
+    if (!Stream) return;
+    Stream->Release();
+    Stream = nullptr;
     ArtStreamChanged();
 }

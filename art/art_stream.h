@@ -1,16 +1,18 @@
 // The encoded picture the album-art view shows, and where it came from.
-// Owner: art_stream.cpp. ArtStream is filled by the resolver and released at
-// every resolver run, at a stop and at the end; ArtSource is set by the resolver.
+// Owner: art_stream.cpp. The stream is filled by the resolver and released at
+// every resolver run, at a stop and at the end; its source is set by the resolver.
 #pragma once
 #include <windows.h>
 #include <objidl.h>
 
 #include "art/art_source.h"
 
-extern IStream *ArtStream;
-extern DWORD ArtSource;
+// The picture's encoded bytes: null when there is none.
+IStream *ArtStream();
+DWORD ArtSource();
+void SetArtSource(DWORD source);
 
-// A new ArtStream holding exactly count bytes, in place of any stream before it;
-// on failure ArtStream is empty.
+// A new stream holding exactly count bytes, in place of any stream before it;
+// on failure there is none.
 bool FillArtStream(const void *bytes, DWORD count);
 void ReleaseArtStream();

@@ -1,6 +1,7 @@
 #include "art/art_view.h"
 
 #include "art/art_rendering.h"
+#include "art/art_worker.h"
 #include "common/subclass.h"
 #include "common/win32_scope.h"
 #include "link/plugin_state.h"
@@ -32,7 +33,7 @@ static LRESULT OnPaint(HWND view, WPARAM wParam, LPARAM lParam)
         PaintScope paint(view);
         RECT client;
         GetClientRect(view, &client);
-        PaintKeptArt(paint.dc(), client, ArtViewDebugLabel);
+        PaintKeptArt(view, paint.dc(), client, ArtViewDebugLabel);
     }
     return CallWindowProcW(PrevArtViewProc, view, WM_PAINT, wParam, lParam);
 }
@@ -59,8 +60,11 @@ LRESULT CALLBACK ArtViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_RBUTTONUP:
         SendMessageW(ArtViewBar, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), GetMessagePos());
         return 0;
+    case kArtRenderingReady:
+        TakeReadyRendering(window);
+        return 0;
     case WM_DESTROY:
-        ReleaseArtRendering();
+        ReleaseArtRendering(window);
         break;
     }
     return CallWindowProcW(PrevArtViewProc, window, message, wParam, lParam);

@@ -28,7 +28,7 @@ static bool TryEmbeddedPicture(const TrackState &track)
     DWORD kind = GetPictureKind(picture);
     FreePictureData(picture);
     if (kind == 0 || !drawable) return false;
-    ArtSource = EmbeddedArtSource(kind);
+    SetArtSource(EmbeddedArtSource(kind));
     return true;
 }
 
@@ -37,7 +37,7 @@ static bool TryArchivePicture(const TrackState &track, const ArtSearch &search)
     if (!UnzipAvailable || !search.archive) return false;
     if (lstrcmpiW(PathFindExtensionW(track.filePath), L".zip") != 0) return false;
     if (!LoadZipPicture(track.filePath, search.archiveNames)) return false;
-    ArtSource = kArtSourceZip;
+    SetArtSource(kArtSourceZip);
     return true;
 }
 
@@ -73,7 +73,7 @@ static bool TryFolderPicture(const TrackState &track, const ArtSearch &search)
     for (const PictureName &picture : kPictureNames) {
         if (!(search.folderNames & picture.mask)) continue;
         if (!TryFolderName(track.folder, picture)) continue;
-        ArtSource = kArtSourceFolder;
+        SetArtSource(kArtSourceFolder);
         return true;
     }
     return false;
@@ -82,7 +82,7 @@ static bool TryFolderPicture(const TrackState &track, const ArtSearch &search)
 void ResolveAlbumArt(const TrackState &track, const ArtSearch &search)
 {
     ReleaseArtStream();
-    ArtSource = kArtSourceNone;
+    SetArtSource(kArtSourceNone);
     if (!(search.embedded && TryEmbeddedPicture(track)) && !TryArchivePicture(track, search))
         TryFolderPicture(track, search);
     InvalidateRect(ArtView, nullptr, TRUE);

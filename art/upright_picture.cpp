@@ -2,18 +2,18 @@
 
 #include <objbase.h>
 
-#include "art/art_stream.h"
+#include "art/art_fit.h"
 #include "art/jpeg_orientation.h"
 #include "art/picture_orientation.h"
 
 using namespace Gdiplus::DllExports;
 
 // The orientation read from the encoded bytes in the stream's memory.
-static int ArtStreamOrientation()
+static int StreamOrientation(IStream *stream)
 {
     HGLOBAL memory = nullptr;
     STATSTG status = {};
-    if (FAILED(GetHGlobalFromStream(ArtStream, &memory)) || FAILED(ArtStream->Stat(&status, STATFLAG_NONAME)))
+    if (FAILED(GetHGlobalFromStream(stream, &memory)) || FAILED(stream->Stat(&status, STATFLAG_NONAME)))
         return kOrientationNone;
     const void *bytes = GlobalLock(memory);
     if (!bytes) return kOrientationNone;
@@ -24,17 +24,17 @@ static int ArtStreamOrientation()
     return orientation;
 }
 
-bool DecodeArtStream(DecodedPicture *picture)
+bool DecodePicture(IStream *stream, DecodedPicture *picture)
 {
-    if (!ArtStream) return false;
+    if (!stream) return false;
     LARGE_INTEGER origin = {};
-    ArtStream->Seek(origin, STREAM_SEEK_SET, nullptr);
-    if (GdipCreateBitmapFromStream(ArtStream, picture->bitmap.out()) != Gdiplus::Ok) return false;
+    stream->Seek(origin, STREAM_SEEK_SET, nullptr);
+    if (GdipCreateBitmapFromStream(stream, picture->bitmap.out()) != Gdiplus::Ok) return false;
     UINT width = 0, height = 0;
     if (GdipGetImageWidth(picture->bitmap.get(), &width) != Gdiplus::Ok ||
         GdipGetImageHeight(picture->bitmap.get(), &height) != Gdiplus::Ok || !width || !height)
         return false;
-    picture->orientation = ArtStreamOrientation();
+    picture->orientation = StreamOrientation(stream);
     picture->storedWidth = int(width);
     picture->storedHeight = int(height);
     bool swapped = OrientationSwapsSides(picture->orientation);
@@ -81,26 +81,17 @@ static bool AverageBitmap(const DecodedPicture &decoded, const PixelRows &target
 // would hold the view up for seconds.
 const uint64_t kMostAveragedPixels = uint64_t(1) << 26;
 
-bool PreparePicture(const DecodedPicture &decoded, int width, int height, PreparedPicture *prepared)
+// Averaging and turning commute, so the small picture is turned, not the large one.
+static bool FillUprightPixels(const DecodedPicture &decoded, bool shrink, int width, int height, PixelBuffer *out)
 {
-    bool larger = (decoded.width > width || decoded.height > height) &&
-                  uint64_t(decoded.storedWidth) * uint64_t(decoded.storedHeight) <= kMostAveragedPixels;
-    bool turned = OrientationTurns(decoded.orientation);
-    if (!larger && !turned) {
-        prepared->bitmap = decoded.bitmap.get();
-        prepared->width = decoded.storedWidth;
-        prepared->height = decoded.storedHeight;
-        return true;
-    }
     bool swapped = OrientationSwapsSides(decoded.orientation);
     PixelBuffer pixels;
-    // Averaging and turning commute, so the small picture is turned, not the large one.
-    bool filled = larger ? pixels.Allocate(swapped ? height : width, swapped ? width : height) &&
+    bool filled = shrink ? pixels.Allocate(swapped ? height : width, swapped ? width : height) &&
                                AverageBitmap(decoded, pixels.rows())
                          : pixels.Allocate(decoded.storedWidth, decoded.storedHeight) &&
                                CopyPixels(decoded.bitmap.get(), 0, pixels.rows());
     if (!filled) return false;
-    if (turned) {
+    if (OrientationTurns(decoded.orientation)) {
         PixelBuffer upright;
         const PixelRows &stored = pixels.rows();
         if (!upright.Allocate(swapped ? stored.height : stored.width, swapped ? stored.width : stored.height) ||
@@ -108,13 +99,58 @@ bool PreparePicture(const DecodedPicture &decoded, int width, int height, Prepar
             return false;
         pixels.Swap(upright);
     }
-    prepared->pixels.Swap(pixels);
-    const PixelRows &shown = prepared->pixels.rows();
-    if (GdipCreateBitmapFromScan0(shown.width, shown.height, shown.width * kBytesPerPixel, PixelFormat32bppPARGB,
-                                  reinterpret_cast<BYTE *>(shown.pixels), prepared->made.out()) != Gdiplus::Ok)
+    out->Swap(pixels);
+    return true;
+}
+
+static bool Averageable(const DecodedPicture &decoded)
+{
+    return uint64_t(decoded.storedWidth) * uint64_t(decoded.storedHeight) <= kMostAveragedPixels;
+}
+
+// A GDI+ bitmap over the pixels, which must outlive it.
+static bool WrapPixels(const PixelBuffer &pixels, OwnedBitmap *bitmap)
+{
+    const PixelRows &rows = pixels.rows();
+    return GdipCreateBitmapFromScan0(rows.width, rows.height, rows.width * kBytesPerPixel, PixelFormat32bppPARGB,
+                                     reinterpret_cast<BYTE *>(rows.pixels), bitmap->out()) == Gdiplus::Ok;
+}
+
+bool PreparePicture(const DecodedPicture &decoded, int width, int height, PreparedPicture *prepared)
+{
+    bool larger = (decoded.width > width || decoded.height > height) && Averageable(decoded);
+    if (!larger && !OrientationTurns(decoded.orientation)) {
+        prepared->bitmap = decoded.bitmap.get();
+        prepared->width = decoded.storedWidth;
+        prepared->height = decoded.storedHeight;
+        return true;
+    }
+    if (!FillUprightPixels(decoded, larger, width, height, &prepared->pixels) ||
+        !WrapPixels(prepared->pixels, &prepared->made))
         return false;
     prepared->bitmap = prepared->made.get();
-    prepared->width = shown.width;
-    prepared->height = shown.height;
+    prepared->width = prepared->pixels.rows().width;
+    prepared->height = prepared->pixels.rows().height;
+    return true;
+}
+
+bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy)
+{
+    if (!Averageable(decoded)) return false;
+    int width = decoded.width, height = decoded.height;
+    if (width > kSmallCopySide || height > kSmallCopySide) {
+        ArtPlacement fit = FitPicture(kSmallCopySide, kSmallCopySide, width, height);
+        width = fit.width > 0 ? fit.width : 1;
+        height = fit.height > 0 ? fit.height : 1;
+    }
+    bool shrink = width < decoded.width || height < decoded.height;
+    if (!FillUprightPixels(decoded, shrink, width, height, &copy->pixels) ||
+        !WrapPixels(copy->pixels, &copy->picture.bitmap))
+        return false;
+    copy->picture.width = copy->picture.storedWidth = width;
+    copy->picture.height = copy->picture.storedHeight = height;
+    copy->picture.orientation = kOrientationNone;
+    copy->pictureWidth = decoded.width;
+    copy->pictureHeight = decoded.height;
     return true;
 }

@@ -1,4 +1,4 @@
-// ArtStream's picture as the view draws it: decoded by GDI+, turned upright by
+// The art stream's picture as the view draws it: decoded by GDI+, turned upright by
 // the EXIF orientation its JPEG bytes give (GDI+ under Wine reports none), and,
 // when larger than its place, averaged down to exactly that size, so that GDI+
 // draws it one to one and no system's scaler decides its pixels. Only a picture
@@ -16,8 +16,8 @@ struct DecodedPicture {
     int width, height;  // as shown, upright
 };
 
-// False when ArtStream is empty, GDI+ makes no bitmap of it, or it has no size.
-bool DecodeArtStream(DecodedPicture *picture);
+// False when stream is null, GDI+ makes no bitmap of it, or it has no size.
+bool DecodePicture(IStream *stream, DecodedPicture *picture);
 
 struct PreparedPicture {
     PixelBuffer pixels;  // what made draws from; released after it
@@ -29,3 +29,17 @@ struct PreparedPicture {
 // The decoded picture ready to be drawn into width × height (both above 0);
 // false when memory runs out or GDI+ fails.
 bool PreparePicture(const DecodedPicture &decoded, int width, int height, PreparedPicture *prepared);
+
+// The longest side of the small copy kept of a decoded picture.
+const int kSmallCopySide = 512;
+
+// A decoded picture kept upright and small, from which a new size of the view is
+// drawn at once while the exact rendering is made from the stream.
+struct SmallCopy {
+    PixelBuffer pixels;
+    DecodedPicture picture;           // a bitmap over pixels, upright; released before them
+    int pictureWidth, pictureHeight;  // the whole picture's, upright: where it is placed
+};
+
+// False when memory runs out, GDI+ fails, or the picture is too large to average.
+bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy);

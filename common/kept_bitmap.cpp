@@ -16,6 +16,21 @@ bool SizeKeptBitmap(KeptBitmap *kept, HDC compatible, int width, int height)
     return true;
 }
 
+bool HoldKeptBitmap(KeptBitmap *kept, HBITMAP bitmap, int width, int height)
+{
+    ReleaseKeptBitmap(kept);
+    kept->dc = CreateCompatibleDC(nullptr);
+    if (!kept->dc) {
+        DeleteObject(bitmap);
+        return false;
+    }
+    kept->bitmap = bitmap;
+    kept->previous = SelectObject(kept->dc, bitmap);
+    kept->width = width;
+    kept->height = height;
+    return true;
+}
+
 void ReleaseKeptBitmap(KeptBitmap *kept)
 {
     if (kept->previous) SelectObject(kept->dc, kept->previous);

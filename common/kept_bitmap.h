@@ -18,3 +18,7 @@ struct KeptBitmap {
 // either the DC or the bitmap cannot be made.
 bool SizeKeptBitmap(KeptBitmap *kept, HDC compatible, int width, int height);
 void ReleaseKeptBitmap(KeptBitmap *kept);
+// Gives kept a bitmap made elsewhere, width x height, in place of any before,
+// selected into a memory DC compatible with the screen; kept then owns it. False,
+// with nothing kept and bitmap deleted, when the DC cannot be made.
+bool HoldKeptBitmap(KeptBitmap *kept, HBITMAP bitmap, int width, int height);

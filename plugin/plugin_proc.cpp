@@ -6,6 +6,7 @@
 
 #include "art/art_stream.h"
 #include "art/art_view.h"
+#include "art/art_worker.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
 #include "common/gdiplus_session.h"
@@ -45,6 +46,8 @@ static INT_PTR OnEnd()
     // The host may unload the DLL now while its windows live on: nothing of ours may stay on them.
     RestoreSubclasses();
     RemoveHostSubclasses();
+    // Nothing of the art worker may outlive GDI+, whoever destroyed the view.
+    StopArtWorker();
     ReleaseArtStream();
     GdiplusLibrary.End();
     return 1;

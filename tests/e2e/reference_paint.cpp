@@ -61,7 +61,7 @@ void StartReference(const ReferenceWindows &windows)
     LoadUnzip32();
     ClearTrackTexts();
     ReleaseArtStream();
-    ArtSource = 0;
+    SetArtSource(0);
 }
 
 void EndReference()
@@ -172,7 +172,7 @@ static LRESULT CALLBACK ReferenceArtViewProc(HWND view, UINT message, WPARAM wPa
         PaintScope paint(view);
         RECT client;
         GetClientRect(view, &client);
-        PaintArtView(paint.dc(), client, Settings.debug, kPictureUntried);
+        PaintArtView(paint.dc(), client, ArtStream(), ArtLook{ArtSource(), Settings.debug}, kPictureUntried);
     }
     return CallWindowProcW(DllArtViewProc, view, message, wParam, lParam);
 }

@@ -1,5 +1,6 @@
 #include "tests/support/band_windows.h"
 
+#include "art/art_rendering.h"
 #include "host/host.h"
 
 REBARBANDINFOW ReadBand(UINT mask)
@@ -48,6 +49,12 @@ HWND BarTrackbar(int exStyleProperty)
 HWND ArtViewWindow()
 {
     return FindWindowExW(BarChild(WC_LISTVIEWW), nullptr, L"static", nullptr);
+}
+
+bool ArtRenderingOnItsWay()
+{
+    HWND view = ArtViewWindow();
+    return view && GetPropW(view, kArtPendingProperty);
 }
 
 RECT ChildRect(HWND child, HWND parent)

@@ -11,6 +11,8 @@ HWND BarWindowOfBand();
 HWND BarChild(const wchar_t *className, int index = 0);
 HWND BarTrackbar(int exStyleProperty);  // 1: the volume bar, 0: the seek bar
 HWND ArtViewWindow();
+// The art view has asked its worker for a rendering that has not arrived yet.
+bool ArtRenderingOnItsWay();
 // Whether the rebar gives the band room; Wine's rebar leaves a hidden band's child visible.
 bool BandShown();
 // Client rectangle of child in parent's client coordinates.

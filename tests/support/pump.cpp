@@ -1,6 +1,7 @@
 #include "tests/support/pump.h"
 
 #include "host/host.h"
+#include "tests/support/band_windows.h"
 
 // How long one wait for the next message lasts before the condition is asked again.
 const DWORD kPollMs = 5;
@@ -20,7 +21,7 @@ bool PumpUntil(const std::function<bool()> &done, DWORD timeoutMs)
 
 bool QueueIdle()
 {
-    return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0;
+    return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && !ArtRenderingOnItsWay();
 }
 
 bool PumpUntilIdle()

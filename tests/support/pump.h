@@ -8,7 +8,7 @@ const DWORD kPumpTimeoutMs = 5000;
 
 // Runs the message loop until done() holds, at most timeoutMs; answers done().
 bool PumpUntil(const std::function<bool()> &done, DWORD timeoutMs = kPumpTimeoutMs);
-// No message, paint, timer or input waits for this thread.
+// No message, paint, timer or input waits for this thread, and no rendering for the art view.
 bool QueueIdle();
 // Runs the message loop until the queue is idle.
 bool PumpUntilIdle();

@@ -10,18 +10,18 @@ TEST(ArtStream, FillReleasesTheStreamItReplaces)
     const BYTE first[] = {1, 2, 3};
     const BYTE second[] = {4, 5};
     ASSERT_TRUE(FillArtStream(first, sizeof first));
-    IStream *replaced = ArtStream;
+    IStream *replaced = ArtStream();
     replaced->AddRef();
 
     ASSERT_TRUE(FillArtStream(second, sizeof second));
-    EXPECT_NE(ArtStream, replaced);
+    EXPECT_NE(ArtStream(), replaced);
     EXPECT_EQ(replaced->Release(), 0u) << "the replaced stream is still referenced";
 
     STATSTG stat = {};
-    ASSERT_EQ(ArtStream->Stat(&stat, STATFLAG_NONAME), S_OK);
+    ASSERT_EQ(ArtStream()->Stat(&stat, STATFLAG_NONAME), S_OK);
     EXPECT_EQ(stat.cbSize.QuadPart, sizeof second);
     ReleaseArtStream();
-    EXPECT_EQ(ArtStream, nullptr);
+    EXPECT_EQ(ArtStream(), nullptr);
 }
 
 }  // namespace

@@ -39,14 +39,14 @@ protected:
 std::vector<uint8_t> ArtStreamBytes()
 {
     std::vector<uint8_t> bytes;
-    if (!ArtStream) return bytes;
+    if (!ArtStream()) return bytes;
     STATSTG stat = {};
-    ArtStream->Stat(&stat, STATFLAG_NONAME);
+    ArtStream()->Stat(&stat, STATFLAG_NONAME);
     bytes.resize(size_t(stat.cbSize.QuadPart));
     LARGE_INTEGER origin = {};
-    ArtStream->Seek(origin, STREAM_SEEK_SET, nullptr);
+    ArtStream()->Seek(origin, STREAM_SEEK_SET, nullptr);
     ULONG read = 0;
-    ArtStream->Read(bytes.data(), ULONG(bytes.size()), &read);
+    ArtStream()->Read(bytes.data(), ULONG(bytes.size()), &read);
     bytes.resize(read);
     return bytes;
 }

@@ -1,0 +1,219 @@
+#include "art/art_worker.h"
+
+#include <memory>
+#include <new>
+
+#include "common/win32_scope.h"
+
+struct Worker {
+    CRITICAL_SECTION lock;
+    HANDLE thread, wake;
+    HWND view;            // where renderings are posted, until the stop begins
+    ArtRequest *waiting;  // the newest request not yet begun
+    ArtRendering *ready;  // the newest rendering not yet taken
+    bool stopping;
+};
+static Worker Work;
+
+static void FreeArtRequest(ArtRequest *request)
+{
+    if (!request) return;
+    if (request->stream) request->stream->Release();
+    delete request;
+}
+
+void FreeArtRendering(ArtRendering *rendering)
+{
+    if (!rendering) return;
+    if (rendering->bitmap) DeleteObject(rendering->bitmap);
+    delete rendering;
+}
+
+static HBITMAP CreateRenderingBitmap(HDC dc, int width, int height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+// A rendering of request's inputs drawn by paint(dc, client), which answers the verdict.
+template <typename Paint>
+static ArtRendering *MakeRendering(HDC dc, const ArtRequest &request, bool exact, Paint paint)
+{
+    auto *rendering = new (std::nothrow) ArtRendering{request.inputs, nullptr, request.known, exact};
+    if (!rendering) return nullptr;
+    RECT client = {0, 0, request.inputs.width, request.inputs.height};
+    rendering->bitmap = CreateRenderingBitmap(dc, client.right, client.bottom);
+    if (!rendering->bitmap) return rendering;
+    {
+        ScopedSelect into(dc, rendering->bitmap);
+        ScopedDCState fresh(dc);
+        rendering->verdict = paint(dc, client);
+    }
+    GdiFlush();
+    return rendering;
+}
+
+static ArtLook LookOf(const ArtRequest &request)
+{
+    return ArtLook{request.inputs.source, request.inputs.debugLabel};
+}
+
+ArtRendering *RenderArtRequest(const ArtRequest &request)
+{
+    MemoryDC dc(nullptr);
+    if (!dc.get()) return nullptr;
+    return MakeRendering(dc.get(), request, true, [&](HDC target, const RECT &client) {
+        return PaintArtView(target, client, request.stream, LookOf(request), request.known);
+    });
+}
+
+static bool Stopping()
+{
+    EnterCriticalSection(&Work.lock);
+    bool stopping = Work.stopping;
+    LeaveCriticalSection(&Work.lock);
+    return stopping;
+}
+
+static bool RequestWaiting()
+{
+    EnterCriticalSection(&Work.lock);
+    bool waiting = Work.waiting != nullptr;
+    LeaveCriticalSection(&Work.lock);
+    return waiting;
+}
+
+// Hands the rendering to the view, in place of one it has not taken yet.
+static void Deliver(ArtRendering *rendering)
+{
+    if (!rendering) return;
+    EnterCriticalSection(&Work.lock);
+    if (Work.stopping) {
+        LeaveCriticalSection(&Work.lock);
+        FreeArtRendering(rendering);
+        return;
+    }
+    ArtRendering *untaken = Work.ready;
+    Work.ready = rendering;
+    PostMessageW(Work.view, kArtRenderingReady, 0, 0);
+    LeaveCriticalSection(&Work.lock);
+    FreeArtRendering(untaken);
+}
+
+// The next request, waiting for one; null once the worker is to stop.
+static ArtRequest *NextRequest()
+{
+    for (;;) {
+        EnterCriticalSection(&Work.lock);
+        bool stopping = Work.stopping;
+        ArtRequest *request = stopping ? nullptr : Work.waiting;
+        if (request) Work.waiting = nullptr;
+        LeaveCriticalSection(&Work.lock);
+        if (request || stopping) return request;
+        WaitForSingleObject(Work.wake, INFINITE);
+    }
+}
+
+// The small copy of the picture last decoded, and which picture it is.
+struct KeptCopy {
+    std::unique_ptr<SmallCopy> copy;
+    unsigned streamGeneration;
+};
+
+static void Render(HDC dc, const ArtRequest &request, KeptCopy *kept)
+{
+    bool samePicture = kept->copy && kept->streamGeneration == request.inputs.streamGeneration;
+    if (samePicture && PictureMayDecode(request.known)) {
+        Deliver(MakeRendering(dc, request, false, [&](HDC target, const RECT &client) {
+            PaintArtFromCopy(target, client, *kept->copy, LookOf(request));
+            return kPictureShown;
+        }));
+        if (RequestWaiting()) return;
+    }
+    DecodedPicture decoded;
+    bool decodes = PictureMayDecode(request.known) && DecodePicture(request.stream, &decoded);
+    if (Stopping()) return;
+    Deliver(MakeRendering(dc, request, true, [&](HDC target, const RECT &client) {
+        return PaintDecodedArt(target, client, decodes ? &decoded : nullptr, LookOf(request), request.known);
+    }));
+    if (!decodes || samePicture || Stopping()) return;
+    std::unique_ptr<SmallCopy> copy(new (std::nothrow) SmallCopy());
+    kept->copy.reset();
+    if (copy && MakeSmallCopy(decoded, copy.get())) {
+        kept->copy = std::move(copy);
+        kept->streamGeneration = request.inputs.streamGeneration;
+    }
+}
+
+static DWORD WINAPI WorkerMain(void *)
+{
+    MemoryDC dc(nullptr);
+    KeptCopy kept = {};
+    while (ArtRequest *request = NextRequest()) {
+        if (dc.get()) Render(dc.get(), *request, &kept);
+        FreeArtRequest(request);
+    }
+    return 0;
+}
+
+static bool StartArtWorker(HWND view)
+{
+    Work.wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (!Work.wake) return false;
+    InitializeCriticalSection(&Work.lock);
+    Work.view = view;
+    Work.stopping = false;
+    Work.thread = CreateThread(nullptr, 0, WorkerMain, nullptr, 0, nullptr);
+    if (Work.thread) return true;
+    DeleteCriticalSection(&Work.lock);
+    CloseHandle(Work.wake);
+    Work = Worker();
+    return false;
+}
+
+bool AskArtWorker(HWND view, const ArtRequest &request)
+{
+    if (!Work.thread && !StartArtWorker(view)) return false;
+    auto *queued = new (std::nothrow) ArtRequest(request);
+    if (!queued) return false;
+    EnterCriticalSection(&Work.lock);
+    ArtRequest *replaced = Work.waiting;
+    Work.waiting = queued;
+    LeaveCriticalSection(&Work.lock);
+    FreeArtRequest(replaced);
+    SetEvent(Work.wake);
+    return true;
+}
+
+ArtRendering *TakeArtRendering()
+{
+    if (!Work.thread) return nullptr;
+    EnterCriticalSection(&Work.lock);
+    ArtRendering *rendering = Work.ready;
+    Work.ready = nullptr;
+    LeaveCriticalSection(&Work.lock);
+    return rendering;
+}
+
+void StopArtWorker()
+{
+    if (!Work.thread) return;
+    EnterCriticalSection(&Work.lock);
+    Work.stopping = true;
+    LeaveCriticalSection(&Work.lock);
+    SetEvent(Work.wake);
+    WaitForSingleObject(Work.thread, INFINITE);
+    CloseHandle(Work.thread);
+    CloseHandle(Work.wake);
+    DeleteCriticalSection(&Work.lock);
+    FreeArtRequest(Work.waiting);
+    FreeArtRendering(Work.ready);
+    Work = Worker();
+}
