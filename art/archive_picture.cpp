@@ -17,15 +17,17 @@ static bool KeepZipPicture(const void *bytes, uint32_t count)
     return true;
 }
 
-bool LoadZipPicture(const wchar_t *archive, int flags)
+bool LoadZipPicture(const wchar_t *archive, int flags, int firstName, int *found)
 {
     char ansiArchive[kAnsiPathCapacity];
     if (!AnsiArchivePath(archive, ansiArchive)) return false;
-    for (const PictureName &picture : kPictureNames) {
+    for (int i = firstName; i < kPictureNameCount; ++i) {
+        const PictureName &picture = kPictureNames[i];
         if (!(flags & picture.mask)) continue;
         UnzipRecord record;
-        if (FindZipPicture(Unzip32Seam, ansiArchive, picture.archivePattern, GetACP(), &record))
-            return ExtractZipEntry(Unzip32Seam, ansiArchive, record, KeepZipPicture);
+        if (!FindZipPicture(Unzip32Seam, ansiArchive, picture.archivePattern, GetACP(), &record)) continue;
+        *found = i;
+        return ExtractZipEntry(Unzip32Seam, ansiArchive, record, KeepZipPicture);
     }
     return false;
 }

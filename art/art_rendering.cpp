@@ -4,7 +4,9 @@
 
 #include "art/art_stream.h"
 #include "art/art_worker.h"
+#include "art/resolver.h"
 #include "common/kept_bitmap.h"
+#include "link/now_playing.h"
 
 static unsigned StreamGeneration = 1, LookGeneration = 1;
 static PictureVerdict StreamVerdict;  // what GDI+ made of the present art stream
@@ -39,6 +41,15 @@ static void Accept(HWND view, ArtRendering *rendering)
         FreeArtRendering(rendering);
         return;
     }
+    if (rendering->exact && rendering->verdict == kPictureUndecodable) {
+        // The search goes on past a picture that only the decode could refuse.
+        FreeArtRendering(rendering);
+        Settle(view);
+        StreamVerdict = kPictureUndecodable;
+        PassOverUndecodableArt(NowPlaying());
+        InvalidateRect(view, nullptr, FALSE);
+        return;
+    }
     if (rendering->exact) StreamVerdict = rendering->verdict;
     if (!rendering->bitmap) {
         Failed = made;
@@ -56,13 +67,14 @@ static void Accept(HWND view, ArtRendering *rendering)
 static void Ask(HWND view, const RenderingInputs &wanted, IStream *stream)
 {
     ArtRequest request = {wanted, nullptr, StreamVerdict};
-    if (FAILED(stream->Clone(&request.stream))) request.stream = nullptr;
+    // Without a stream of its own the request would find no picture: the next paint asks again.
+    if (FAILED(stream->Clone(&request.stream))) return;
     Asked = wanted;
     AskPending = true;
     SetPropW(view, kArtPendingProperty, reinterpret_cast<HANDLE>(1));
     if (AskArtWorker(view, request)) return;
     ArtRendering *rendering = RenderArtRequest(request);
-    if (request.stream) request.stream->Release();
+    request.stream->Release();
     if (rendering) Accept(view, rendering);
 }
 

@@ -22,6 +22,8 @@ constexpr PictureName kPictureNames[] = {
     {L"*.png", "*.png", 0x0100, true},
 };
 
+constexpr int kPictureNameCount = int(sizeof kPictureNames / sizeof kPictureNames[0]);
+
 // The flag word that enables every name.
 constexpr int AllPictureNames()
 {

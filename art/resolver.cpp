@@ -32,12 +32,24 @@ static bool TryEmbeddedPicture(const TrackState &track)
     return true;
 }
 
-static bool TryArchivePicture(const TrackState &track, const ArtSearch &search)
+// The sources in the order they are tried, and where the search found the stream now held.
+enum ArtStage { kStageEmbedded, kStageArchive, kStageFolder, kStageAfterAll };
+struct ArtCandidate {
+    int stage;
+    int name;  // into kPictureNames, in the archive and the folder
+};
+
+static ArtSearch LastSearch;  // the search of the track now playing
+static ArtCandidate Found;
+
+static bool TryArchivePicture(const TrackState &track, const ArtSearch &search, int firstName)
 {
     if (!UnzipAvailable || !search.archive) return false;
     if (lstrcmpiW(PathFindExtensionW(track.filePath), L".zip") != 0) return false;
-    if (!LoadZipPicture(track.filePath, search.archiveNames)) return false;
+    int name = 0;
+    if (!LoadZipPicture(track.filePath, search.archiveNames, firstName, &name)) return false;
     SetArtSource(kArtSourceZip);
+    Found = ArtCandidate{kStageArchive, name};
     return true;
 }
 
@@ -67,25 +79,47 @@ static bool TryFolderName(const wchar_t *folder, const PictureName &picture)
     return LoadPictureFile(fullName);
 }
 
-static bool TryFolderPicture(const TrackState &track, const ArtSearch &search)
+static bool TryFolderPicture(const TrackState &track, const ArtSearch &search, int firstName)
 {
     if (!search.folder || !track.folder[0]) return false;
-    for (const PictureName &picture : kPictureNames) {
-        if (!(search.folderNames & picture.mask)) continue;
-        if (!TryFolderName(track.folder, picture)) continue;
+    for (int i = firstName; i < kPictureNameCount; ++i) {
+        if (!(search.folderNames & kPictureNames[i].mask)) continue;
+        if (!TryFolderName(track.folder, kPictureNames[i])) continue;
         SetArtSource(kArtSourceFolder);
+        Found = ArtCandidate{kStageFolder, i};
         return true;
     }
     return false;
 }
 
-void ResolveAlbumArt(const TrackState &track, const ArtSearch &search)
+// The search from candidate from on: the sources before its stage are passed over, and
+// within the archive and the folder the names before its name.
+static void ResolveFrom(const TrackState &track, const ArtSearch &search, ArtCandidate from)
 {
     ReleaseArtStream();
     SetArtSource(kArtSourceNone);
-    if (!(search.embedded && TryEmbeddedPicture(track)) && !TryArchivePicture(track, search))
-        TryFolderPicture(track, search);
+    Found = ArtCandidate{kStageAfterAll, 0};
+    bool found = from.stage == kStageEmbedded && search.embedded && TryEmbeddedPicture(track);
+    if (found) Found = ArtCandidate{kStageEmbedded, 0};
+    if (!found && from.stage <= kStageArchive)
+        found = TryArchivePicture(track, search, from.stage == kStageArchive ? from.name : 0);
+    if (!found && from.stage <= kStageFolder)
+        TryFolderPicture(track, search, from.stage == kStageFolder ? from.name : 0);
     InvalidateRect(ArtView, nullptr, TRUE);
+}
+
+void ResolveAlbumArt(const TrackState &track, const ArtSearch &search)
+{
+    LastSearch = search;
+    ResolveFrom(track, search, ArtCandidate{kStageEmbedded, 0});
+}
+
+void PassOverUndecodableArt(const TrackState &track)
+{
+    if (Found.stage == kStageAfterAll) return;
+    ArtCandidate next =
+        Found.stage == kStageEmbedded ? ArtCandidate{kStageArchive, 0} : ArtCandidate{Found.stage, Found.name + 1};
+    ResolveFrom(track, LastSearch, next);
 }
 
 // A viewer or the shell's preview holding the picture open must not hide it.

@@ -4,7 +4,7 @@
 // bar's thumb), then a long run of repaints that must leave the number of live
 // GDI objects as it was.
 #include "bench/win32/paint_bench_support.h"
-#include "bench/win32/process_counts.h"
+#include "tests/support/process_counts.h"
 
 const int kPaintRuns = 2000;
 const int kLeakRuns = 10000;

@@ -17,9 +17,10 @@
 #include <sstream>
 
 #include "bench/win32/bench_support.h"
-#include "bench/win32/process_counts.h"
 #include "bench/win32/soak_tracks.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/process_counts.h"
+#include "tests/support/pump.h"
 #include "tests/support/settings_file.h"
 
 namespace {
@@ -267,11 +268,14 @@ int main(int argc, char **argv)
     TakeProcessCounts(&start);
     long long callLogAtStart = CallLogLength();
     Soak(long(tracks.size()), long(tracks.size()) * kWarmUpTicksPerKind, tracks);
+    // A rendering still on its way to the art view would count as something left behind.
+    PumpUntilIdle();
     TakeProcessCounts(&before);
     long long callLogBefore = CallLogLength();
     double began = NowMicroseconds();
     Soak(options.changes, options.ticks, tracks);
     double seconds = (NowMicroseconds() - began) / 1e6;
+    PumpUntilIdle();
     TakeProcessCounts(&after);
     long long callLogAfter = CallLogLength();
 

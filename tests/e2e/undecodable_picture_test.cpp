@@ -2,6 +2,7 @@
 // count as no picture: the search goes on to the next name or source, and a good
 // picture beside them is shown.
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -48,6 +49,32 @@ std::string HugePngHeader()
     return std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x4E\x20\0\0\x4E\x20\x08\x06\0\0\0", 29);
 }
 
+const uint8_t kJpegScanMarker[] = {0xFF, 0xDA};
+const uint8_t kJpegEnd = 0xD9;
+
+// The JPEG at offset at ends where its scan would begin: its headers read well, and
+// only the decoder finds that it holds no picture.
+void EndBeforeTheScan(std::vector<uint8_t> *bytes, size_t at = 0)
+{
+    auto scan = std::search(bytes->begin() + at, bytes->end(), std::begin(kJpegScanMarker), std::end(kJpegScanMarker));
+    ASSERT_NE(scan, bytes->end());
+    scan[1] = kJpegEnd;
+}
+
+void EndEmbeddedJpegBeforeTheScan(std::vector<uint8_t> *track)
+{
+    EndBeforeTheScan(track, EmbeddedJpegAt(*track));
+}
+
+// A JPEG of one colour that ends before its scan.
+bool WriteScanlessJpeg(const std::wstring &path)
+{
+    if (!WriteSolidPicture(path, 40, 40, RGB(255, 0, 0), L"image/jpeg")) return false;
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    EndBeforeTheScan(&bytes);
+    return WriteFileBytes(path, bytes);
+}
+
 class UndecodablePicture : public PluginCase {
 protected:
     void SetUp() override
@@ -66,6 +93,7 @@ TEST_F(UndecodablePicture, DamagedEmbeddedPictureLeavesTheFolderJpgShown)
     } cases[] = {
         {"the JPEG's signature broken", BreakSignature},
         {"the JPEG claims 65535 x 65535", ClaimHugeSize},
+        {"the JPEG ends before its scan, which only the decode finds", EndEmbeddedJpegBeforeTheScan},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,16 +114,18 @@ TEST_F(UndecodablePicture, UndrawableFolderFilesGiveTheNextName)
 {
     const struct {
         const char *what;
-        std::string folderJpg;
+        std::function<bool(const std::wstring &)> write;
     } cases[] = {
-        {"folder.jpg is text", "not a picture"},
-        {"folder.jpg is empty", ""},
-        {"folder.jpg is a PNG that claims 20000 x 20000", HugePngHeader()},
+        {"folder.jpg is text", [](const std::wstring &path) { return WriteFileBytes(path, "not a picture"); }},
+        {"folder.jpg is empty", [](const std::wstring &path) { return WriteFileBytes(path, ""); }},
+        {"folder.jpg is a PNG that claims 20000 x 20000",
+         [](const std::wstring &path) { return WriteFileBytes(path, HugePngHeader()); }},
+        {"folder.jpg ends before its scan", WriteScanlessJpeg},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         std::wstring folder = TempFolder(L"undecodable-folder");
-        ASSERT_TRUE(WriteFileBytes(folder + L"\\folder.jpg", c.folderJpg));
+        ASSERT_TRUE(c.write(folder + L"\\folder.jpg"));
         ASSERT_TRUE(WriteSolidPicture(folder + L"\\cover.jpg", 40, 40, kBlue, L"image/jpeg"));
         PlayTracks({TrackAt(WriteTrackFile(folder + L"\\01.mp3"))});
         EXPECT_TRUE(NearColour(ArtCentre(), kBlue)) << std::hex << ArtCentre();
@@ -112,6 +142,7 @@ TEST_F(UndecodablePicture, NoPictureAnywhereLeavesTheViewEmpty)
     std::wstring track = folder + L"\\01.mp3";
     ASSERT_TRUE(WriteFileBytes(track, bytes));
     ASSERT_TRUE(WriteFileBytes(folder + L"\\folder.png", HugePngHeader()));
+    ASSERT_TRUE(WriteScanlessJpeg(folder + L"\\cover.jpg"));
     PlayTracks({TrackAt(track)});
     EXPECT_EQ(ArtCentre(), kWhite);
 }
