@@ -17,6 +17,7 @@
 
 static WNDPROC PrevVolumeBarProc;
 static WNDPROC PrevSeekBarProc;
+static bool SeekDragging;
 
 void InstallTrackbarHooks(HWND volumeBar, HWND seekBar)
 {
@@ -39,7 +40,7 @@ static RECT TrackbarRect(HWND trackbar, UINT message)
 static void EndDrag()
 {
     ReleaseCapture();
-    SeekDragging = 0;
+    SeekDragging = false;
 }
 
 static void FollowPointer(HWND trackbar, LPARAM lParam)
@@ -71,7 +72,7 @@ static void SeekToThumb(const TrackState &track)
 static LRESULT OnLeftButtonDown(HWND trackbar, WPARAM wParam, LPARAM lParam)
 {
     SetCapture(trackbar);
-    if (GetCapture() == SeekBar) SeekDragging = 1;
+    if (GetCapture() == SeekBar) SeekDragging = true;
     SendMessageW(trackbar, WM_MOUSEMOVE, wParam, lParam);
     return 0;
 }
@@ -135,6 +136,11 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return CallWindowProcW(previous, window, message, wParam, lParam);
 }
 
+bool SeekThumbDragged()
+{
+    return SeekDragging;
+}
+
 void FollowPlayback(const TrackState &track)
 {
     // Without bass.dll there is no position to follow.
@@ -147,7 +153,7 @@ void FollowPlayback(const TrackState &track)
 
 void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc, HDC barBackground)
 {
-    if (!ThemeAvailable) {
+    if (!ThemedBarBackground()) {
         RECT client;
         GetClientRect(trackbar, &client);
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
