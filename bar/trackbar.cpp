@@ -64,9 +64,9 @@ static void SeekToThumb(const TrackState &track)
     uint32_t position = static_cast<uint32_t>(SendMessageW(SeekBar, TBM_GETPOS, 0, 0));
     const StreamWindow &window = track.streamWindow;
     uint64_t byte;
-    if (!track.channel || !BassApi.ChannelSetPosition) return;
+    if (!track.channel || !Bass().ChannelSetPosition) return;
     if (!SeekTargetByte(position, window.start, window.length, &byte)) return;
-    BassApi.ChannelSetPosition(track.channel, byte, kBassPosByte);
+    Bass().ChannelSetPosition(track.channel, byte, kBassPosByte);
 }
 
 static LRESULT OnLeftButtonDown(HWND trackbar, WPARAM wParam, LPARAM lParam)
@@ -144,8 +144,8 @@ bool SeekThumbDragged()
 void FollowPlayback(const TrackState &track)
 {
     // Without bass.dll there is no position to follow.
-    if (!BassApi.ChannelGetPosition) return;
-    uint64_t position = BassApi.ChannelGetPosition(track.channel, kBassPosByte);
+    if (!Bass().ChannelGetPosition) return;
+    uint64_t position = Bass().ChannelGetPosition(track.channel, kBassPosByte);
     const StreamWindow &window = track.streamWindow;
     if (!SeekDragging && window.length != 0)
         SendMessageW(SeekBar, TBM_SETPOS, TRUE, SeekBarPosition(position, window.start, window.length));

@@ -38,8 +38,9 @@ protected:
         host_ = CreateWindowExW(0, L"STATIC", L"host", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         SeekBar = CreateWindowExW(0, TRACKBAR_CLASSW, L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
         SendMessageW(SeekBar, TBM_SETRANGEMAX, FALSE, 1000);
-        BassApi = BassApiTable{};
-        BassApi.ChannelGetPosition = FakeGetPosition;
+        BassApiTable fake = {};
+        fake.ChannelGetPosition = FakeGetPosition;
+        UseBassTable(fake);
         PositionQueries = 0;
         track_.channel = 42;
         track_.streamWindow = StreamWindow{1000, 3000};
@@ -57,7 +58,7 @@ protected:
         DestroyWindow(host_);
         SeekBar = nullptr;
         BarWindow = nullptr;
-        BassApi = BassApiTable{};
+        UseBassTable(BassApiTable{});
     }
     void Follow() { FollowPlayback(track_); }
     // A press on the seek bar starts a drag that lasts until the button comes up.
@@ -90,7 +91,7 @@ TEST_F(TimerHook, MovesTheSeekBarUnlessTheUserDragsIt)
 
 TEST_F(TimerHook, WithoutBassTheSeekBarStays)
 {
-    BassApi.ChannelGetPosition = nullptr;
+    UseBassTable(BassApiTable{});
     SendMessageW(SeekBar, TBM_SETPOS, TRUE, 300);
     Follow();
     EXPECT_EQ(Position(), 300);
