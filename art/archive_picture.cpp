@@ -25,9 +25,9 @@ bool LoadZipPicture(const wchar_t *archive, int flags, int firstName, int *found
         const PictureName &picture = kPictureNames[i];
         if (!(flags & picture.mask)) continue;
         UnzipRecord record;
-        if (!FindZipPicture(Unzip32Seam, ansiArchive, picture.archivePattern, GetACP(), &record)) continue;
+        if (!FindZipPicture(Unzip32Seam(), ansiArchive, picture.archivePattern, GetACP(), &record)) continue;
         *found = i;
-        return ExtractZipEntry(Unzip32Seam, ansiArchive, record, KeepZipPicture);
+        return ExtractZipEntry(Unzip32Seam(), ansiArchive, record, KeepZipPicture);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "common/dib_section.h"
 #include "common/win32_scope.h"
 
 struct Worker {
@@ -29,19 +30,6 @@ void FreeArtRendering(ArtRendering *rendering)
     delete rendering;
 }
 
-static HBITMAP CreateRenderingBitmap(HDC dc, int width, int height)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void *bits = nullptr;
-    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-}
-
 // A rendering of request's inputs drawn by paint(dc, client), which answers the verdict.
 template <typename Paint>
 static ArtRendering *MakeRendering(HDC dc, const ArtRequest &request, bool exact, Paint paint)
@@ -49,7 +37,7 @@ static ArtRendering *MakeRendering(HDC dc, const ArtRequest &request, bool exact
     auto *rendering = new (std::nothrow) ArtRendering{request.inputs, nullptr, request.known, exact};
     if (!rendering) return nullptr;
     RECT client = {0, 0, request.inputs.width, request.inputs.height};
-    rendering->bitmap = CreateRenderingBitmap(dc, client.right, client.bottom);
+    rendering->bitmap = CreateTopDownDib(dc, client.right, client.bottom, 32);
     if (!rendering->bitmap) return rendering;
     {
         ScopedSelect into(dc, rendering->bitmap);

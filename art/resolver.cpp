@@ -44,7 +44,7 @@ static ArtCandidate Found;
 
 static bool TryArchivePicture(const TrackState &track, const ArtSearch &search, int firstName)
 {
-    if (!UnzipAvailable || !search.archive) return false;
+    if (!UnzipAvailable() || !search.archive) return false;
     if (lstrcmpiW(PathFindExtensionW(track.filePath), L".zip") != 0) return false;
     int name = 0;
     if (!LoadZipPicture(track.filePath, search.archiveNames, firstName, &name)) return false;

@@ -2,6 +2,12 @@
 
 #include "bar/bar_state.h"
 #include "common/kept_rendering.h"
+#include "common/module_entries.h"
+
+typedef HRESULT(WINAPI *DrawThemeParentBackgroundProc)(HWND, HDC, const RECT *);
+
+static const char *const kThemeEntryNames[] = {"DrawThemeParentBackground"};
+static DrawThemeParentBackgroundProc DrawThemeParentBackground;  // null without the theme
 
 // Everything the rebar's painting under the bar depends on, as far as the bar
 // can see it, and the art frame's place, under which none of it shows.
@@ -16,9 +22,20 @@ struct BackgroundPlace {
 static KeptRendering<BackgroundPlace> Background;
 static unsigned BackgroundGeneration;
 
+void BindTheme(HMODULE uxtheme)
+{
+    DrawThemeParentBackground = nullptr;
+    if (uxtheme) BindModuleTable(uxtheme, kThemeEntryNames, &DrawThemeParentBackground);
+}
+
+bool ThemedBarBackground()
+{
+    return DrawThemeParentBackground != nullptr;
+}
+
 void PaintBarBackground(HWND bar, HDC dc, const RECT &rect)
 {
-    if (ThemeAvailable)
+    if (DrawThemeParentBackground)
         DrawThemeParentBackground(bar, dc, &rect);
     else
         FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
@@ -37,7 +54,7 @@ static BackgroundPlace PlaceOf(HWND bar)
     GetClientRect(parent, &parentClient);
     place.parentWidth = parentClient.right;
     place.parentHeight = parentClient.bottom;
-    place.themed = ThemeAvailable;
+    place.themed = ThemedBarBackground();
     if (ArtFrame && IsWindowVisible(ArtFrame)) {
         GetWindowRect(ArtFrame, &place.artFrame);
         MapWindowPoints(nullptr, bar, reinterpret_cast<POINT *>(&place.artFrame), 2);

@@ -7,6 +7,11 @@
 #pragma once
 #include <windows.h>
 
+// Binds the themed background from uxtheme, when the bar is created; without the
+// module (null) the bar's background is the button face.
+void BindTheme(HMODULE uxtheme);
+// True when the background is the rebar's themed one, not the button face.
+bool ThemedBarBackground();
 // Paints the background under rect of the bar's client area into dc, afresh.
 void PaintBarBackground(HWND bar, HDC dc, const RECT &rect);
 // A memory DC holding the kept background of the bar's whole client area, made

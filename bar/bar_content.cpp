@@ -5,9 +5,12 @@
 #include <string.h>
 #include <wchar.h>
 
+#include "bar/bar_font.h"
 #include "bar/bar_state.h"
 #include "bar/bar_text.h"
+#include "bar/setting_records.h"
 #include "bar/settings.h"
+#include "bar/trackbar.h"
 #include "common/text_copy.h"
 #include "common/time_text.h"
 #include "common/win32_scope.h"
@@ -30,7 +33,7 @@ static int TrackbarPosition(HWND trackbar)
 
 static void TimeTextSeconds(int *elapsed, int *length)
 {
-    if (SeekDragging) {
+    if (SeekThumbDragged()) {
         *length = static_cast<int>(HostQuery(HostWindow, kQueryLengthSeconds, 0));
         *elapsed = DraggedElapsedSeconds(TrackbarPosition(SeekBar), *length);
         return;
@@ -48,7 +51,8 @@ void ReadBarContent(const RECT &client, BarContent *content)
     memset(content, 0, sizeof *content);
     content->width = client.right;
     content->height = client.bottom;
-    memcpy(content->areas, LayoutAreas, sizeof content->areas);
+    BarLayout layout = ComputeBarLayout(client.right, client.bottom, LayoutSettingsOf(Settings));
+    memcpy(content->areas, layout.areas, sizeof content->areas);
     content->lines = Settings.albumart && Settings.minibar;
     if (content->lines) {
         content->lineVolume = TrackbarPosition(HostVolumeBar);
@@ -63,7 +67,7 @@ void ReadBarContent(const RECT &client, BarContent *content)
     if (content->volumeShown) content->volume = TrackbarPosition(HostVolumeBar);
     content->timeShown = Settings.seek != 0;
     if (content->timeShown) TimeTextSeconds(&content->elapsed, &content->length);
-    if (BarFont) GetObjectW(BarFont, sizeof content->font, &content->font);
+    if (HFONT font = CurrentBarFont()) GetObjectW(font, sizeof content->font, &content->font);
     content->textColour = GetSysColor(COLOR_BTNTEXT);
 }
 
@@ -129,7 +133,7 @@ void DrawBarContent(HDC dc, const BarContent &content)
 {
     RECT lines = MiniBarLinesRect(content);
     if (content.lines && RectVisible(dc, &lines)) DrawMiniBarLines(dc, content);
-    ScopedSelect selectFont(dc, BarFont);
+    ScopedSelect selectFont(dc, CurrentBarFont());
     SetTextColor(dc, content.textColour);
     SetBkMode(dc, TRANSPARENT);
     DrawInRect(dc, content.texts[0], content.areas[kHitTextLine1], kTrackTextFormat);

@@ -19,7 +19,7 @@ struct BarContent {
     int volumeShown, volume;
     int timeShown, elapsed, length;
     wchar_t texts[kTrackTextLines][kTextLineCapacity];
-    LOGFONTW font;  // of BarFont; zero without one
+    LOGFONTW font;  // of the bar's font; zero without one
     COLORREF textColour, lineColour;
 };
 

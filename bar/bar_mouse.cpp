@@ -1,7 +1,10 @@
 #include "bar/bar_mouse.h"
 
 #include "bar/bar_commands.h"
+#include "bar/bar_layout.h"
 #include "bar/bar_state.h"
+#include "bar/setting_records.h"
+#include "bar/settings.h"
 #include "link/plugin_state.h"
 #include "resources/resource_ids.h"
 
@@ -15,9 +18,13 @@ static bool IsTextRow(int area)
     return area >= kHitTextLine1 && area <= kHitTextLine3;
 }
 
-int HitTestBar(POINT point)
+// Which layout area holds the point (bar client coordinates), else kHitNone.
+static int HitTestBar(HWND bar, POINT point)
 {
-    return HitTestLayout(LayoutAreas, point.x, point.y);
+    RECT client = {};
+    GetClientRect(bar, &client);
+    BarLayout layout = ComputeBarLayout(client.right, client.bottom, LayoutSettingsOf(Settings));
+    return HitTestLayout(layout.areas, point.x, point.y);
 }
 
 // The system then moves the host window with the mouse, as if its caption had been pressed.
@@ -35,7 +42,7 @@ LRESULT OnBarDoubleClick()
 
 LRESULT OnBarRightButtonUp(HWND bar, WPARAM wParam, LPARAM lParam)
 {
-    if (IsTextRow(HitTestBar(PointOf(lParam))))
+    if (IsTextRow(HitTestBar(bar, PointOf(lParam))))
         ShowBarMenu(bar);
     else
         SendMessageW(HostRebar, WM_RBUTTONUP, wParam, lParam);
@@ -46,7 +53,7 @@ LRESULT OnBarMouseWheel(HWND bar, WPARAM wParam, LPARAM lParam)
 {
     POINT point = PointOf(lParam);
     ScreenToClient(bar, &point);
-    int area = HitTestBar(point);
+    int area = HitTestBar(bar, point);
     if (IsTextRow(area) && (LOWORD(wParam) & MK_CONTROL)) {
         UINT command = GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? ID_SIZE_GROW : ID_SIZE_SHRINK;
         SendMessageW(bar, WM_COMMAND, command, 0);

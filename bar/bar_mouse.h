@@ -3,10 +3,6 @@
 #pragma once
 #include <windows.h>
 
-#include "bar/bar_layout.h"
-
-// Which layout area holds the point (bar client coordinates), else kHitNone.
-int HitTestBar(POINT point);
 LRESULT OnBarLeftButtonDown();
 LRESULT OnBarDoubleClick();
 LRESULT OnBarRightButtonUp(HWND bar, WPARAM wParam, LPARAM lParam);

@@ -16,9 +16,6 @@ struct FrameInputs {
 static KeptRendering<FrameInputs> Frame;
 // False once a paint showed only part of a frame drawn anew: the rest of the screen is older.
 static bool ScreenShowsFrame;
-// What a tick read from the host, for the paint it causes at once.
-static BarContent TickContent;
-static bool TickContentPending;
 
 void PaintBar(HDC dc, const RECT &client, const BarContent &content)
 {
@@ -68,6 +65,29 @@ static void DrawFrame(HDC frame, const RECT &client, HDC background, const Frame
     ScreenShowsFrame = false;
 }
 
+// Puts the bar showing content on screen through dc, from the kept frame drawn again
+// where it changed; whole tells that dc reaches the bar's whole client area.
+static void ShowBar(HWND bar, HDC dc, const RECT &client, const BarContent &content, bool whole)
+{
+    unsigned generation = 0;
+    HDC background = KeptBarBackground(bar, dc, &generation);
+    HDC frame = nullptr;
+    if (background) {
+        FrameInputs inputs = FrameInputsOf(content, generation);
+        frame = KeepRendering(&Frame, dc, client.right, client.bottom, inputs,
+                              [&](HDC frameDc, const FrameInputs *previous) {
+                                  DrawFrame(frameDc, client, background, inputs, previous);
+                              });
+    }
+    if (!frame) {
+        ForgetRendering(&Frame);
+        PaintBarAfresh(dc, client, content);
+        return;
+    }
+    ScreenShowsFrame = ScreenShowsFrame || whole;
+    BitBlt(dc, 0, 0, client.right, client.bottom, frame, 0, 0, SRCCOPY);
+}
+
 LRESULT OnBarPaint(HWND bar)
 {
     RECT client;
@@ -75,26 +95,8 @@ LRESULT OnBarPaint(HWND bar)
     bool whole = WholeBarToPaint(bar, client);
     PaintScope paint(bar);
     BarContent content;
-    if (TickContentPending)
-        content = TickContent;
-    else
-        ReadBarContent(client, &content);
-    unsigned generation = 0;
-    HDC background = KeptBarBackground(bar, paint.dc(), &generation);
-    HDC frame = nullptr;
-    if (background) {
-        FrameInputs inputs = FrameInputsOf(content, generation);
-        frame = KeepRendering(
-            &Frame, paint.dc(), client.right, client.bottom, inputs,
-            [&](HDC dc, const FrameInputs *previous) { DrawFrame(dc, client, background, inputs, previous); });
-    }
-    if (!frame) {
-        ForgetRendering(&Frame);
-        PaintBarAfresh(paint.dc(), client, content);
-        return 0;
-    }
-    ScreenShowsFrame = ScreenShowsFrame || whole;
-    BitBlt(paint.dc(), 0, 0, client.right, client.bottom, frame, 0, 0, SRCCOPY);
+    ReadBarContent(client, &content);
+    ShowBar(bar, paint.dc(), client, content, whole);
     return 0;
 }
 
@@ -102,6 +104,19 @@ LRESULT OnBarPaint(HWND bar)
 static bool PaintWouldFollow(HWND bar)
 {
     return IsWindowVisible(bar) && !IsIconic(GetAncestor(bar, GA_ROOT));
+}
+
+// The whole bar through a DC of its own, which settles any update that was waiting; without
+// one the bar is left to its paint.
+static void ShowWholeBarNow(HWND bar, const RECT &client, const BarContent &content)
+{
+    WindowDC screen(bar);
+    if (!screen.get()) {
+        InvalidateRect(bar, nullptr, TRUE);
+        return;
+    }
+    ShowBar(bar, screen.get(), client, content, true);
+    ValidateRect(bar, nullptr);
 }
 
 void RefreshBarAfterTick(HWND bar)
@@ -120,13 +135,10 @@ void RefreshBarAfterTick(HWND bar)
     if (!exposed && ScreenShowsFrame && KeptBarBackgroundFits(bar, &generation) &&
         RenderingShows(Frame, FrameInputsOf(content, generation)))
         return;
-    // Painted now, before any other message can change what the host would answer; through
-    // WM_PAINT, so that the bar's children with anything to paint follow as the bar's own update brings them.
-    TickContent = content;
-    TickContentPending = true;
-    InvalidateRect(bar, nullptr, TRUE);
+    // Drawn now, before any other message can change what the host would answer.
+    ShowWholeBarNow(bar, client, content);
+    // The children with anything to paint follow, as they would follow the bar's own paint.
     UpdateWindow(bar);
-    TickContentPending = false;
 }
 
 void ReleaseBarFrame()

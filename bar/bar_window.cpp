@@ -15,7 +15,6 @@
 #include "bar/setting_records.h"
 #include "bar/settings.h"
 #include "bar/trackbar.h"
-#include "common/module_entries.h"
 #include "interface/position_scale.h"
 #include "link/host_query.h"
 #include "link/now_playing.h"
@@ -24,12 +23,6 @@
 HWND BarWindow;
 HWND ArtFrame, VolumeBar, SeekBar;
 HWND HostRebar, HostVolumeBar, HostSeekBar;
-int ThemeAvailable;
-DrawThemeParentBackgroundProc DrawThemeParentBackground;
-int SeekDragging;
-HFONT BarFont;
-int BarFontOwned;
-BarRect LayoutAreas[kHitAreaCount];
 
 static const wchar_t kBarClassName[] = L"ContainerClass";
 static const wchar_t kBarWindowName[] = L"Container";
@@ -38,16 +31,6 @@ const DWORD kBarStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 const DWORD kArtFrameStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
 const DWORD kVolumeBarStyle = WS_CHILD | TBS_BOTH | TBS_NOTICKS | TBS_TRANSPARENTBKGND | TBS_HORZ;
 const DWORD kSeekBarStyle = WS_CHILD | WS_DISABLED | TBS_NOTICKS | TBS_TRANSPARENTBKGND | TBS_HORZ | TBS_BOTTOM;
-
-static const char *const kThemeEntryNames[] = {"DrawThemeParentBackground"};
-
-void BindTheme()
-{
-    DrawThemeParentBackground = nullptr;
-    HMODULE uxtheme = GetModuleHandleW(L"uxtheme.dll");
-    if (uxtheme) BindModuleTable(uxtheme, kThemeEntryNames, &DrawThemeParentBackground);
-    ThemeAvailable = DrawThemeParentBackground != nullptr;
-}
 
 static HWND CreateChild(const wchar_t *className, DWORD exStyle, DWORD style, HWND parent, HINSTANCE instance)
 {
@@ -76,7 +59,8 @@ static void CreateChildren(HWND bar, HINSTANCE instance)
 
 static LRESULT OnCreate(HWND bar, const CREATESTRUCTW *create)
 {
-    BindTheme();
+    // Taken only when the host has loaded it: the bar never loads uxtheme itself.
+    BindTheme(GetModuleHandleW(L"uxtheme.dll"));
     BindStreamQuery(HostWindow);
     LoadUnzip32();
     HWND hostFontWindow = HostWindowQuery(HostWindow, kWindowFont);
@@ -141,7 +125,6 @@ static LRESULT OnSize(int width, int height)
     RECT frameClient = {};
     GetClientRect(ArtFrame, &frameClient);
     PlaceChild(ArtView, 0, 0, frameClient.right, frameClient.bottom);
-    for (int i = 0; i < kHitAreaCount; ++i) LayoutAreas[i] = layout.areas[i];
     PlaceTrackbar(VolumeBar, layout.volumeBar);
     PlaceTrackbar(SeekBar, layout.seekBar);
     return 0;

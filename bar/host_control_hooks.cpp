@@ -31,20 +31,6 @@ LRESULT CALLBACK HostVolumeBarProc(HWND window, UINT message, WPARAM wParam, LPA
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-// A host font is borrowed; the system's icon-title font, taken when the host drops its own, is ours.
-static void FollowHostFont(HFONT hostFont)
-{
-    ReleaseBarFont();
-    if (hostFont) {
-        BarFont = hostFont;
-        return;
-    }
-    LOGFONTW iconTitle = {};
-    if (!SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof iconTitle, &iconTitle, 0)) return;
-    BarFont = CreateFontIndirectW(&iconTitle);
-    BarFontOwned = BarFont != nullptr;
-}
-
 LRESULT CALLBACK HostFontWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SETFONT) FollowHostFont(reinterpret_cast<HFONT>(wParam));

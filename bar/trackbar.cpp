@@ -17,6 +17,7 @@
 
 static WNDPROC PrevVolumeBarProc;
 static WNDPROC PrevSeekBarProc;
+static bool SeekDragging;
 
 void InstallTrackbarHooks(HWND volumeBar, HWND seekBar)
 {
@@ -39,7 +40,7 @@ static RECT TrackbarRect(HWND trackbar, UINT message)
 static void EndDrag()
 {
     ReleaseCapture();
-    SeekDragging = 0;
+    SeekDragging = false;
 }
 
 static void FollowPointer(HWND trackbar, LPARAM lParam)
@@ -63,15 +64,15 @@ static void SeekToThumb(const TrackState &track)
     uint32_t position = static_cast<uint32_t>(SendMessageW(SeekBar, TBM_GETPOS, 0, 0));
     const StreamWindow &window = track.streamWindow;
     uint64_t byte;
-    if (!track.channel || !BassApi.ChannelSetPosition) return;
+    if (!track.channel || !Bass().ChannelSetPosition) return;
     if (!SeekTargetByte(position, window.start, window.length, &byte)) return;
-    BassApi.ChannelSetPosition(track.channel, byte, kBassPosByte);
+    Bass().ChannelSetPosition(track.channel, byte, kBassPosByte);
 }
 
 static LRESULT OnLeftButtonDown(HWND trackbar, WPARAM wParam, LPARAM lParam)
 {
     SetCapture(trackbar);
-    if (GetCapture() == SeekBar) SeekDragging = 1;
+    if (GetCapture() == SeekBar) SeekDragging = true;
     SendMessageW(trackbar, WM_MOUSEMOVE, wParam, lParam);
     return 0;
 }
@@ -135,11 +136,16 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return CallWindowProcW(previous, window, message, wParam, lParam);
 }
 
+bool SeekThumbDragged()
+{
+    return SeekDragging;
+}
+
 void FollowPlayback(const TrackState &track)
 {
     // Without bass.dll there is no position to follow.
-    if (!BassApi.ChannelGetPosition) return;
-    uint64_t position = BassApi.ChannelGetPosition(track.channel, kBassPosByte);
+    if (!Bass().ChannelGetPosition) return;
+    uint64_t position = Bass().ChannelGetPosition(track.channel, kBassPosByte);
     const StreamWindow &window = track.streamWindow;
     if (!SeekDragging && window.length != 0)
         SendMessageW(SeekBar, TBM_SETPOS, TRUE, SeekBarPosition(position, window.start, window.length));
@@ -147,7 +153,7 @@ void FollowPlayback(const TrackState &track)
 
 void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc, HDC barBackground)
 {
-    if (!ThemeAvailable) {
+    if (!ThemedBarBackground()) {
         RECT client;
         GetClientRect(trackbar, &client);
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));

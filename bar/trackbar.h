@@ -11,6 +11,8 @@
 // Subclasses both bars with TrackbarProc.
 void InstallTrackbarHooks(HWND volumeBar, HWND seekBar);
 LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// True from a press on the seek bar until its thumb is dropped or the drag is given up.
+bool SeekThumbDragged();
 // The host's timer went off: unless the user drags it, the seek bar's thumb
 // moves to the channel's position within the track's stream window.
 void FollowPlayback(const TrackState &track);

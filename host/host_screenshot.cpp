@@ -1,5 +1,7 @@
 #include "host/host.h"
 
+#include "common/dib_section.h"
+
 // The few flat GDI+ entries a PNG capture needs.
 extern "C" {
 struct GdiplusStartupInput {
@@ -39,15 +41,7 @@ HBITMAP HostCaptureScreen(const RECT &rect)
     HDC screen = GetDC(nullptr);
     if (!screen) return nullptr;
     HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void *bits = nullptr;
-    HBITMAP bitmap = memory ? CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    HBITMAP bitmap = memory ? CreateTopDownDib(screen, width, height, 24) : nullptr;
     if (bitmap) {
         HGDIOBJ previous = SelectObject(memory, bitmap);
         BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);

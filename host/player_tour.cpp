@@ -16,6 +16,11 @@ static const int kMenuTimeoutTicks = 50;
 static const int kTextRowOffset = 20;
 static const int kTextRowTop = 4;
 static const wchar_t kMenuWindowClass[] = L"#32768";
+// The band's album-art view holds this window property while a rendering of its
+// picture is on its way from the band's worker thread.
+static const wchar_t kArtPendingProperty[] = L"VarnuArtPending";
+static const DWORD kArtPollMs = 10;
+static const DWORD kArtTimeoutMs = 10000;
 // The playlist rows a shot shows, whole, below the player's controls.
 static const int kShotPlaylistRows = 3;
 
@@ -46,6 +51,7 @@ static const LayoutShot kLayoutShots[] = {
 
 static void OpenViewMenu();
 static void RightClickBandText();
+static RECT DemoShotArea();
 
 struct MenuShot {
     const wchar_t *name;
@@ -81,6 +87,31 @@ static HWND BandWindow()
     if (index < 0 || !SendMessageW(rebar, RB_GETBANDINFOW, WPARAM(index), reinterpret_cast<LPARAM>(&band)))
         return nullptr;
     return band.hwndChild;
+}
+
+// The view lies in the band's list-view frame.
+static HWND BandArtView()
+{
+    HWND frame = FindWindowExW(BandWindow(), nullptr, WC_LISTVIEWW, nullptr);
+    return frame ? FindWindowExW(frame, nullptr, L"static", nullptr) : nullptr;
+}
+
+// The view's picture has come and is painted: no rendering on its way, no paint waiting.
+static bool BandArtShown()
+{
+    HWND view = BandArtView();
+    return !view || (!GetPropW(view, kArtPendingProperty) && !GetUpdateRect(view, nullptr, FALSE));
+}
+
+// Pumps the player's messages until the band's art is shown; false when it does not come in time.
+static bool WaitForBandArt()
+{
+    DWORD start = GetTickCount();
+    while (!BandArtShown()) {
+        if (GetTickCount() - start >= kArtTimeoutMs) return false;
+        HostPump(kArtPollMs);
+    }
+    return true;
 }
 
 static void OpenViewMenu()
@@ -141,7 +172,7 @@ static void CALLBACK CaptureTick(HWND, UINT, UINT_PTR, DWORD)
         PressKeys(capture.shot->keys);
         capture.keysPressed = true;
     } else if (open >= capture.shot->menuCount && ++capture.settledTicks >= kMenuSettleTicks) {
-        capture.saved = SaveDemoShot(capture.png.c_str());
+        capture.saved = HostSaveScreenArea(DemoShotArea(), capture.png.c_str());
         capture.done = true;
     }
     if (capture.done && open > 0) EndMenu();
@@ -169,19 +200,13 @@ static RECT DemoShotArea()
 
 bool SaveDemoShot(const wchar_t *pngPath)
 {
-    return HostSaveScreenArea(DemoShotArea(), pngPath);
-}
-
-// Under Wine a closed menu leaves traces on the window until it repaints.
-static void ClearMenuTraces()
-{
-    RedrawWindow(HostMainWindow(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    HostPump(kLayoutSettleMs);
+    return WaitForBandArt() && HostSaveScreenArea(DemoShotArea(), pngPath);
 }
 
 static bool SaveMenuShot(const MenuShot &shot, const std::wstring &png)
 {
+    // Taken inside the menu's own message loop, where the art is not waited for.
+    if (!WaitForBandArt()) return false;
     capture = {};
     capture.shot = &shot;
     capture.png = png;
@@ -190,7 +215,6 @@ static bool SaveMenuShot(const MenuShot &shot, const std::wstring &png)
     shot.open();
     while (!capture.done && HostMainWindow()) HostPump(kTickMs);
     KillTimer(nullptr, timer);
-    ClearMenuTraces();
     return capture.saved;
 }
 

@@ -8,5 +8,6 @@
 int SaveBandTour(const std::wstring &folder);
 // Saves the part of the screen a demo shot shows: the host window's menu bar and
 // client area, down to the last of the playlist rows shown whole. Its size
-// follows the windows alone, never what they happen to show.
+// follows the windows alone, never what they happen to show. It is taken once
+// the band's album art has come and is painted; false when it does not come.
 bool SaveDemoShot(const wchar_t *pngPath);

@@ -2,7 +2,17 @@
 
 #include "common/module_entries.h"
 
-BassApiTable BassApi;
+static BassApiTable BassApi;
+
+const BassApiTable &Bass()
+{
+    return BassApi;
+}
+
+void UseBassTable(const BassApiTable &table)
+{
+    BassApi = table;
+}
 
 int BindBass()
 {

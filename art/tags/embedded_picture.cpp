@@ -61,7 +61,7 @@ static PictureData *FromApicPicture(ApicPicture *apic)
 
 static PictureData *FromId3v2(DWORD channel)
 {
-    const char *tagBlock = BassApi.ChannelGetTags(channel, kBassTagId3v2);
+    const char *tagBlock = Bass().ChannelGetTags(channel, kBassTagId3v2);
     if (!tagBlock) return nullptr;
     ID3v2Tag *tag = ParseID3v2Tag(reinterpret_cast<const uint8_t *>(tagBlock));
     ApicPicture *apic = FindFrontCoverApic(tag);
@@ -73,7 +73,7 @@ static PictureData *FromId3v2(DWORD channel)
 
 static const TAG_FLAC_PICTURE *FlacPictureBlock(DWORD channel, DWORD index)
 {
-    return reinterpret_cast<const TAG_FLAC_PICTURE *>(BassApi.ChannelGetTags(channel, kBassTagFlacPicture + index));
+    return reinterpret_cast<const TAG_FLAC_PICTURE *>(Bass().ChannelGetTags(channel, kBassTagFlacPicture + index));
 }
 
 static bool IsFlacPicture(const TAG_FLAC_PICTURE *block)
@@ -99,7 +99,7 @@ static PictureData *FromApe(DWORD channel)
 {
     for (DWORD index = 0;; ++index) {
         const TAG_APE_BINARY *item =
-            reinterpret_cast<const TAG_APE_BINARY *>(BassApi.ChannelGetTags(channel, kBassTagApeBinary + index));
+            reinterpret_cast<const TAG_APE_BINARY *>(Bass().ChannelGetTags(channel, kBassTagApeBinary + index));
         if (!item) return nullptr;
         if (!item->key || lstrcmpiA(item->key, kApeCoverKey) != 0) continue;
         ByteRange value{static_cast<const uint8_t *>(item->data), item->data ? item->length : 0};
@@ -123,7 +123,7 @@ static PictureData *FromMp4(const BASS_CHANNELINFO &info)
 // heap, as the record's data does.
 static PictureData *FromOgg(DWORD channel)
 {
-    const char *comments = BassApi.ChannelGetTags(channel, kBassTagOgg);
+    const char *comments = Bass().ChannelGetTags(channel, kBassTagOgg);
     if (!comments) return nullptr;
     ByteRange block{reinterpret_cast<const uint8_t *>(comments), VorbisCommentsLength(comments)};
     VorbisPicture *found = FindVorbisPicture(block);
@@ -138,9 +138,9 @@ static PictureData *FromOgg(DWORD channel)
 
 PictureData *ExtractEmbeddedPicture(DWORD channel)
 {
-    if (!BassApi.ChannelGetInfo || !BassApi.ChannelGetTags) return nullptr;
+    if (!Bass().ChannelGetInfo || !Bass().ChannelGetTags) return nullptr;
     BASS_CHANNELINFO info = {};
-    BOOL haveInfo = BassApi.ChannelGetInfo(channel, &info);
+    BOOL haveInfo = Bass().ChannelGetInfo(channel, &info);
     if (PictureData *picture = FromId3v2(channel)) return picture;
     if (PictureData *picture = FromFlac(channel)) return picture;
     if (PictureData *picture = FromApe(channel)) return picture;
@@ -151,7 +151,7 @@ PictureData *ExtractEmbeddedPicture(DWORD channel)
 void FreePictureData(PictureData *picture)
 {
     if (!picture) return;
-    if (picture->ownedStream && BassApi.StreamFree) BassApi.StreamFree(picture->ownedStream);
+    if (picture->ownedStream && Bass().StreamFree) Bass().StreamFree(picture->ownedStream);
     HANDLE heap = GetProcessHeap();
     if (picture->data) HeapFree(heap, 0, picture->data);
     HeapFree(heap, 0, picture);

@@ -2,7 +2,12 @@
 
 #include "common/module_entries.h"
 
-UnzipApiTable UnzipApi;
+static UnzipApiTable UnzipApi;
+
+void UseUnzipTable(const UnzipApiTable &table)
+{
+    UnzipApi = table;
+}
 
 bool BindUnzip32()
 {
@@ -90,6 +95,10 @@ static void ReleaseBuffer(void *block)
     HeapFree(GetProcessHeap(), 0, block);
 }
 
-const UnzipSeam Unzip32Seam = {
-    OpenArchiveCall, CloseArchiveCall, FindFirstCall, FindNextCall, ExtractMemCall, AllocateBuffer, ReleaseBuffer,
-};
+const UnzipSeam &Unzip32Seam()
+{
+    static const UnzipSeam seam = {
+        OpenArchiveCall, CloseArchiveCall, FindFirstCall, FindNextCall, ExtractMemCall, AllocateBuffer, ReleaseBuffer,
+    };
+    return seam;
+}

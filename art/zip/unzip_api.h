@@ -1,21 +1,23 @@
 // unzip32.dll, the archive library the archive picture source reads zip files
-// through, bound at run time by name. Owners: unzip_api.cpp for UnzipApi
-// (filled by BindUnzip32, never cleared) and unzip_load.cpp for UnzipAvailable
-// (set once while the bar is created). A library the plug-in loads is never freed.
+// through, bound at run time by name. Owners: unzip_api.cpp for the entries
+// (bound by BindUnzip32, never cleared) and unzip_load.cpp for whether the
+// library is there (set once while the bar is created). A library the plug-in
+// loads is never freed.
 #pragma once
 #include "art/zip/unzip_seam.h"
 #include "interface/unzip_interface.h"
-
-extern UnzipApiTable UnzipApi;
-extern bool UnzipAvailable;
 
 const DWORD kUnzipOpenMode = 0x200;
 // The extraction's answer when the library lacks "UnZipExtractMem".
 const int kUnzipExtractMissing = 0x802B;
 
 // Binds a copy already loaded in the process, else loads one by its full path
-// from the first of the places unzip_places.h lists and binds that; sets UnzipAvailable.
+// from the first of the places unzip_places.h lists and binds that.
 void LoadUnzip32();
+// True once LoadUnzip32 found and bound the library.
+bool UnzipAvailable();
+// Puts table in the place of the bound entries (what BindUnzip32 does with the library's).
+void UseUnzipTable(const UnzipApiTable &table);
 // True when a module named unzip32.dll is loaded; its five entries are then
 // looked up, each left empty where the library lacks it. Loads nothing itself.
 bool BindUnzip32();
@@ -31,4 +33,4 @@ int UnzipExtractMem(HWND owner, LPCSTR commandLine, LPBYTE buffer, DWORD bufferS
 
 // The zip search and extraction's calls into the library through the entries above,
 // with buffers from the process heap.
-extern const UnzipSeam Unzip32Seam;
+const UnzipSeam &Unzip32Seam();

@@ -4,7 +4,12 @@
 #include "art/zip/unzip_api.h"
 #include "art/zip/unzip_places.h"
 
-bool UnzipAvailable;
+static bool Available;
+
+bool UnzipAvailable()
+{
+    return Available;
+}
 
 // Each false when Windows gives no folder, or one cut short by the buffer.
 static bool PlayerFolder(wchar_t (&folder)[MAX_PATH])
@@ -50,8 +55,8 @@ static void LoadFromKnownPlaces()
 // The module handle is not kept: the library stays loaded for the life of the process.
 void LoadUnzip32()
 {
-    UnzipAvailable = BindUnzip32();
-    if (UnzipAvailable) return;
+    Available = BindUnzip32();
+    if (Available) return;
     LoadFromKnownPlaces();
-    UnzipAvailable = BindUnzip32();
+    Available = BindUnzip32();
 }

@@ -1,6 +1,6 @@
 // What the zip search and extraction need from the archive library, as plain
 // functions over the library's entry record: the Win32 side fills the table from
-// unzip32.dll (Unzip32Seam), the native tests and fuzzers from a fake library.
+// unzip32.dll (Unzip32Seam()), the native tests and fuzzers from a fake library.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,8 @@
-// One repaint of the plug-in's bar against a bare BitBlt of the same size through
-// the same WM_PAINT path (by itself, and at host ticks: one with nothing new,
-// one at a new second, one that also moves the seek bar's thumb), then a long
-// run of repaints that must leave the number of live GDI objects as it was.
+// One repaint of the plug-in's bar against a window of the same size that only
+// BitBlts a ready bitmap in WM_PAINT: the bar through WM_PAINT, and at host
+// ticks (one with nothing new, one at a new second, one that also moves the seek
+// bar's thumb), then a long run of repaints that must leave the number of live
+// GDI objects as it was.
 #include "bench/win32/paint_bench_support.h"
 #include "tests/support/process_counts.h"
 
@@ -26,24 +27,27 @@ static void RepaintByTimerAfterSeek(HWND bar, int *seconds, int otherSeconds)
     RepaintByTimer(bar);
 }
 
-static WNDPROC PrevBarProc;
-static int BarPaints;
+const COLORREF kScreenMark = RGB(1, 2, 3);
 
-static LRESULT CALLBACK CountingBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)
+// A pixel of the first text row's blank end, set on the screen alone: the bar's
+// repaint puts its frame over it, and a tick that leaves the bar alone keeps it.
+static POINT ScreenMarkPlace(HWND bar)
 {
-    if (message == WM_PAINT) ++BarPaints;
-    return CallWindowProcW(PrevBarProc, bar, message, wParam, lParam);
+    RECT client;
+    GetClientRect(bar, &client);
+    return {client.right - 1, 0};
 }
 
-static int PaintsAfter(HWND bar, void (*act)(HWND))
+static bool RepaintedBy(HWND bar, void (*act)(HWND))
 {
-    PrevBarProc =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingBarProc)));
-    BarPaints = 0;
+    POINT mark = ScreenMarkPlace(bar);
+    HDC dc = GetDC(bar);
+    SetPixel(dc, mark.x, mark.y, kScreenMark);
     act(bar);
     UpdateWindow(bar);
-    SetWindowLongPtrW(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PrevBarProc));
-    return BarPaints;
+    bool covered = GetPixel(dc, mark.x, mark.y) != kScreenMark;
+    ReleaseDC(bar, dc);
+    return covered;
 }
 
 // A tick at a new second must repaint the bar and one with nothing new must not, or the figures mean nothing.
@@ -51,14 +55,14 @@ static bool TicksRepaintAsMeasured(HWND bar)
 {
     HostSeekSeconds(kSecondsA);
     RepaintByTimer(bar);
-    int unchanged = PaintsAfter(bar, RepaintByTimer);
-    int newSecond = PaintsAfter(bar, [](HWND b) {
+    bool unchanged = RepaintedBy(bar, RepaintByTimer);
+    bool newSecond = RepaintedBy(bar, [](HWND b) {
         HostSeekSeconds(kSecondsB);
         RepaintByTimer(b);
     });
     HostSeekSeconds(kSecondsA);
     RepaintByTimer(bar);
-    return unchanged == 0 && newSecond == 1;
+    return !unchanged && newSecond;
 }
 
 typedef HRESULT(WINAPI *DrawThemeParentBackgroundProc)(HWND, HDC, const RECT *);

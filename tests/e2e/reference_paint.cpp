@@ -52,8 +52,7 @@ void StartReference(const ReferenceWindows &windows)
     HostVolumeBar = windows.hostVolumeBar;
     HostSeekBar = windows.hostSeekBar;
     HostRebar = windows.hostRebar;
-    SeekDragging = 0;
-    BindTheme();
+    BindTheme(GetModuleHandleW(L"uxtheme.dll"));
     LoadBarSettings();
     PickBarFont(Settings, windows.hostFontWindow);
     BindBass();
@@ -70,7 +69,6 @@ void EndReference()
     DestroyTextCarrier();
     ReleaseArtStream();
     ReleaseBarFont();
-    BarFont = nullptr;
     GdiplusLibrary.End();
 }
 
@@ -89,8 +87,7 @@ void ReferenceStop()
 
 void ReferenceFollowFont(HFONT font)
 {
-    ReleaseBarFont();
-    BarFont = font;
+    FollowHostFont(font);
 }
 
 void ReferenceToggle(UINT command)
@@ -182,8 +179,6 @@ static LRESULT CALLBACK ReferenceArtViewProc(HWND view, UINT message, WPARAM wPa
 
 void InstallReferencePaint()
 {
-    BarLayout layout = ReferenceLayout();
-    for (int i = 0; i < kHitAreaCount; ++i) LayoutAreas[i] = layout.areas[i];
     DllBarProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(BarWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReferenceBarProc)));
     DllArtViewProc = reinterpret_cast<WNDPROC>(

@@ -2,8 +2,8 @@
 // the plug-in's own paint routines, linked into this program, run on the DLL's
 // windows through procedures put in front of the DLL's own for a repaint.
 // The linked code works from state of its own, set here to what the DLL holds:
-// the settings it read, the layout, the texts and picture of the track, the
-// windows it found. The cases keep that state in step with what they do.
+// the settings it read, the texts and picture of the track, the windows it
+// found. The cases keep that state in step with what they do.
 // (A file of its own: the plug-in's headers and host.h name different things alike.)
 #pragma once
 #include <windows.h>

@@ -1,32 +1,37 @@
-// The bar's paint routine drawn into a memory DC.
+// The bar's paint routine drawn into a memory DC, the bar a child of a parent
+// that paints its background in one colour, as the rebar paints its own.
 #include "bar/bar_paint.h"
 
 #include <gtest/gtest.h>
 
+#include "bar/bar_background.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
-#include "link/plugin_state.h"
 
 namespace {
 
-const COLORREF kThemeColour = RGB(12, 34, 56);
+const COLORREF kParentColour = RGB(12, 34, 56);
+const int kBarWidth = 200, kBarHeight = 50;
 
-HRESULT WINAPI FakeParentBackground(HWND, HDC dc, const RECT *rect)
+LRESULT CALLBACK ColouredParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    HBRUSH brush = CreateSolidBrush(kThemeColour);
-    FillRect(dc, rect, brush);
+    if (message != WM_ERASEBKGND) return DefWindowProcW(window, message, wParam, lParam);
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH brush = CreateSolidBrush(kParentColour);
+    FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
     DeleteObject(brush);
-    return S_OK;
+    return 1;
 }
 
-// The colour of one pixel after PaintBar into a fresh 200 x 50 bitmap.
+// The colour of one pixel after PaintBar into a fresh bitmap of the bar's size.
 COLORREF PaintedPixel(int x, int y)
 {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 50);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, kBarWidth, kBarHeight);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    RECT client = {0, 0, 200, 50};
+    RECT client = {0, 0, kBarWidth, kBarHeight};
     BarContent content;
     ReadBarContent(client, &content);
     PaintBar(memory, client, content);
@@ -40,25 +45,44 @@ COLORREF PaintedPixel(int x, int y)
 
 class BarPaintRoutine : public testing::Test {
 protected:
-    void SetUp() override { Settings = BarSettings{}; }
+    void SetUp() override
+    {
+        Settings = BarSettings{};
+        uxtheme_ = LoadLibraryW(L"uxtheme.dll");
+        WNDCLASSW parentClass = {};
+        parentClass.lpfnWndProc = ColouredParentProc;
+        parentClass.lpszClassName = kParentClass;
+        RegisterClassW(&parentClass);
+        parent_ = CreateWindowExW(0, kParentClass, L"", WS_POPUP, 0, 0, 400, 100, nullptr, nullptr, nullptr, nullptr);
+        BarWindow = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 20, 10, kBarWidth, kBarHeight, parent_, nullptr,
+                                    nullptr, nullptr);
+    }
     void TearDown() override
     {
-        ThemeAvailable = 0;
-        DrawThemeParentBackground = nullptr;
+        BindTheme(nullptr);
+        DestroyWindow(parent_);
+        BarWindow = nullptr;
+        UnregisterClassW(kParentClass, nullptr);
+        if (uxtheme_) FreeLibrary(uxtheme_);
     }
+    static constexpr const wchar_t *kParentClass = L"ColouredParent";
+    HMODULE uxtheme_ = nullptr;
+    HWND parent_ = nullptr;
 };
 
 TEST_F(BarPaintRoutine, FlatButtonFaceWithoutTheme)
 {
-    ThemeAvailable = 0;
+    BindTheme(nullptr);
+    EXPECT_FALSE(ThemedBarBackground());
     EXPECT_EQ(PaintedPixel(100, 25), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(BarPaintRoutine, ParentBackgroundWithTheme)
 {
-    ThemeAvailable = 1;
-    DrawThemeParentBackground = FakeParentBackground;
-    EXPECT_EQ(PaintedPixel(100, 25), kThemeColour);
+    ASSERT_NE(uxtheme_, nullptr);
+    BindTheme(uxtheme_);
+    EXPECT_TRUE(ThemedBarBackground());
+    EXPECT_EQ(PaintedPixel(100, 25), kParentColour);
 }
 
 }  // namespace

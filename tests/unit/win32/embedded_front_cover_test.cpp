@@ -36,13 +36,14 @@ class EmbeddedFrontCover : public testing::Test {
 protected:
     void SetUp() override
     {
-        BassApi = BassApiTable{};
-        BassApi.ChannelGetInfo = NoChannelInfo;
-        BassApi.ChannelGetTags = ServedTag;
+        BassApiTable fake = {};
+        fake.ChannelGetInfo = NoChannelInfo;
+        fake.ChannelGetTags = ServedTag;
+        UseBassTable(fake);
     }
     void TearDown() override
     {
-        BassApi = BassApiTable{};
+        UseBassTable(BassApiTable{});
         Served = ServedTags{};
     }
 };

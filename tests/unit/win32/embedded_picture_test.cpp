@@ -24,14 +24,14 @@ protected:
     void TearDown() override
     {
         ReleaseArtStream();
-        BassApi = BassApiTable{};
+        UseBassTable(BassApiTable{});
         if (bass_) FreeLibrary(bass_);
     }
     DWORD Open(const std::wstring &path, bool unicode = true)
     {
-        if (unicode) return BassApi.StreamCreateFile(FALSE, path.c_str(), 0, 0, kBassUnicode);
+        if (unicode) return Bass().StreamCreateFile(FALSE, path.c_str(), 0, 0, kBassUnicode);
         std::string ansi(path.begin(), path.end());
-        return BassApi.StreamCreateFile(FALSE, ansi.c_str(), 0, 0, 0);
+        return Bass().StreamCreateFile(FALSE, ansi.c_str(), 0, 0, 0);
     }
     HMODULE bass_ = nullptr;
 };
@@ -87,7 +87,7 @@ TEST_F(EmbeddedPicture, RealWritersFrontCoverOfTheWinningKind)
         ASSERT_NE(GetPictureBytes(picture), nullptr);
         ASSERT_TRUE(FillArtStream(GetPictureBytes(picture), GetPictureLength(picture)));
         FreePictureData(picture);
-        BassApi.StreamFree(channel);
+        Bass().StreamFree(channel);
         std::vector<uint8_t> expected = Expected(std::string(c.file) + "." + c.expected + ".bin");
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(ArtStreamBytes(), expected);
@@ -115,7 +115,7 @@ TEST_F(EmbeddedPicture, Mp4OpensByTheChannelsOwnKindOfName)
         const uint8_t *bytes = static_cast<const uint8_t *>(GetPictureBytes(picture));
         EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + GetPictureLength(picture)), expected);
         FreePictureData(picture);
-        BassApi.StreamFree(channel);
+        Bass().StreamFree(channel);
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(EmbeddedPicture, ApeCoverItemRules)
             EXPECT_EQ(std::string(bytes, GetPictureLength(found)), c.bytes);
         }
         FreePictureData(found);
-        BassApi.StreamFree(channel);
+        Bass().StreamFree(channel);
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(EmbeddedPicture, NothingWithoutAChannelOrAPicture)
     DWORD channel = Open(plain);
     ASSERT_NE(channel, 0u);
     EXPECT_EQ(ExtractEmbeddedPicture(channel), nullptr);
-    BassApi.StreamFree(channel);
+    Bass().StreamFree(channel);
     EXPECT_EQ(GetPictureKind(nullptr), kPictureNone);
     EXPECT_EQ(GetPictureBytes(nullptr), nullptr);
     EXPECT_EQ(GetPictureLength(nullptr), 0u);
@@ -236,7 +236,7 @@ TEST_F(EmbeddedPicture, OggPictureIsTheFifthKindAndADamagedOneIsNone)
         EXPECT_EQ(picture != nullptr, c.found);
         EXPECT_EQ(GetPictureKind(picture), c.found ? kPictureOgg : kPictureNone);
         FreePictureData(picture);
-        BassApi.StreamFree(channel);
+        Bass().StreamFree(channel);
     }
 }
 

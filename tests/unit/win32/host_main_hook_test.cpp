@@ -1,5 +1,6 @@
 // The seek thumb following playback at the host's tick, with a channel position
-// the test sets, and the host timer's hook that tells the bar of the tick.
+// the test sets, while the thumb is dragged or not, and the host timer's hook
+// that tells the bar of the tick.
 #include "plugin/host_main_hook.h"
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include "bar/bar_state.h"
 #include "bar/trackbar.h"
 #include "common/host_subclass.h"
+#include "common/subclass.h"
 #include "interface/host_interface.h"
 #include "link/bass_api.h"
 #include "tests/support/host_contract.h"
@@ -36,25 +38,32 @@ protected:
         host_ = CreateWindowExW(0, L"STATIC", L"host", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         SeekBar = CreateWindowExW(0, TRACKBAR_CLASSW, L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
         SendMessageW(SeekBar, TBM_SETRANGEMAX, FALSE, 1000);
-        BassApi = BassApiTable{};
-        BassApi.ChannelGetPosition = FakeGetPosition;
+        BassApiTable fake = {};
+        fake.ChannelGetPosition = FakeGetPosition;
+        UseBassTable(fake);
         PositionQueries = 0;
         track_.channel = 42;
         track_.streamWindow = StreamWindow{1000, 3000};
-        BarWindow = host_;  // the tick invalidates the bar
+        BarWindow = host_;  // the tick and the drag invalidate the bar
         InstallHostMainHook(host_);
+        InstallTrackbarHooks(nullptr, SeekBar);
     }
     void TearDown() override
     {
+        // Ends a drag that a failing case left.
+        SendMessageW(SeekBar, WM_LBUTTONUP, 0, 0);
+        RestoreSubclasses();
         RemoveHostSubclasses();
         DestroyWindow(SeekBar);
         DestroyWindow(host_);
         SeekBar = nullptr;
         BarWindow = nullptr;
-        SeekDragging = 0;
-        BassApi = BassApiTable{};
+        UseBassTable(BassApiTable{});
     }
     void Follow() { FollowPlayback(track_); }
+    // A press on the seek bar starts a drag that lasts until the button comes up.
+    void Press() { SendMessageW(SeekBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 10)); }
+    void Drop() { SendMessageW(SeekBar, WM_LBUTTONUP, 0, MAKELPARAM(50, 10)); }
     LRESULT Position() { return SendMessageW(SeekBar, TBM_GETPOS, 0, 0); }
     HWND host_ = nullptr;
     TrackState track_ = {};
@@ -67,20 +76,22 @@ TEST_F(TimerHook, MovesTheSeekBarUnlessTheUserDragsIt)
     EXPECT_EQ(Position(), 500);
     EXPECT_EQ(AskedChannel, 42u);
 
-    SeekDragging = 1;
+    Press();
+    EXPECT_TRUE(SeekThumbDragged());
     SendMessageW(SeekBar, TBM_SETPOS, TRUE, 900);
     ChannelPosition = 1000;
     Follow();
     EXPECT_EQ(Position(), 900) << "the dragged thumb stays under the pointer";
 
-    SeekDragging = 0;
+    Drop();
+    EXPECT_FALSE(SeekThumbDragged());
     Follow();
     EXPECT_EQ(Position(), 0);
 }
 
 TEST_F(TimerHook, WithoutBassTheSeekBarStays)
 {
-    BassApi.ChannelGetPosition = nullptr;
+    UseBassTable(BassApiTable{});
     SendMessageW(SeekBar, TBM_SETPOS, TRUE, 300);
     Follow();
     EXPECT_EQ(Position(), 300);

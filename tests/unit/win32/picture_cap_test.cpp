@@ -36,10 +36,11 @@ class ZipEntrySize : public testing::Test {
 protected:
     void SetUp() override
     {
-        UnzipApi = UnzipApiTable{};
-        UnzipApi.ExtractMem = FillingExtract;
+        UnzipApiTable fake = {};
+        fake.ExtractMem = FillingExtract;
+        UseUnzipTable(fake);
     }
-    void TearDown() override { UnzipApi = UnzipApiTable{}; }
+    void TearDown() override { UseUnzipTable(UnzipApiTable{}); }
 };
 
 TEST_F(ZipEntrySize, DeclaredSizeMustFitTheCompressedBytesAndTheCap)
@@ -70,7 +71,7 @@ TEST_F(ZipEntrySize, DeclaredSizeMustFitTheCompressedBytesAndTheCap)
         memcpy(record.bytes, &info, sizeof info);
         AskedBufferSize = kNotAsked;
         KeptCount = 0;
-        EXPECT_EQ(ExtractZipEntry(Unzip32Seam, "C:\\album.zip", record, Keep), c.extracted);
+        EXPECT_EQ(ExtractZipEntry(Unzip32Seam(), "C:\\album.zip", record, Keep), c.extracted);
         EXPECT_EQ(AskedBufferSize, c.extracted ? c.original : kNotAsked);
         EXPECT_EQ(KeptCount, c.extracted ? c.original : 0u);
     }
@@ -109,13 +110,14 @@ protected:
             VirtualAlloc(nullptr, kOverCap + sizeof kApeCoverName, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
         ASSERT_NE(bytes_, nullptr);
         memcpy(bytes_, kApeCoverName, sizeof kApeCoverName);
-        BassApi = BassApiTable{};
-        BassApi.ChannelGetInfo = NoChannelInfo;
-        BassApi.ChannelGetTags = ServedTag;
+        BassApiTable fake = {};
+        fake.ChannelGetInfo = NoChannelInfo;
+        fake.ChannelGetTags = ServedTag;
+        UseBassTable(fake);
     }
     void TearDown() override
     {
-        BassApi = BassApiTable{};
+        UseBassTable(BassApiTable{});
         Served = ServedTags{};
         if (bytes_) VirtualFree(bytes_, 0, MEM_RELEASE);
     }
