@@ -36,6 +36,27 @@ bool FillArtStream(const void *bytes, DWORD count)
     return true;
 }
 
+bool FillArtStreamInPlace(DWORD capacity, const std::function<DWORD(void *bytes, DWORD capacity)> &fill)
+{
+    ReleaseArtStream();
+    ArtStreamChanged();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, capacity ? capacity : 1);
+    if (!memory) return false;
+    void *bytes = GlobalLock(memory);
+    DWORD count = bytes ? fill(bytes, capacity) : 0;
+    GlobalUnlock(memory);
+    if (!count || FAILED(CreateStreamOnHGlobal(memory, TRUE, &Stream))) {
+        Stream = nullptr;
+        GlobalFree(memory);
+        return false;
+    }
+    // The block may be larger than asked for; the stream ends with the bytes written.
+    ULARGE_INTEGER size;
+    size.QuadPart = count;
+    Stream->SetSize(size);
+    return true;
+}
+
 void ReleaseArtStream()
 {
     if (!Stream) return;

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <objidl.h>
 
+#include <functional>
+
 #include "art/art_source.h"
 
 // The picture's encoded bytes: null when there is none.
@@ -15,4 +17,7 @@ void SetArtSource(DWORD source);
 // A new stream holding exactly count bytes, in place of any stream before it;
 // on failure there is none.
 bool FillArtStream(const void *bytes, DWORD count);
+// The same with the bytes written in place by fill(bytes, capacity), which
+// answers how many it wrote: none (0) leaves no stream.
+bool FillArtStreamInPlace(DWORD capacity, const std::function<DWORD(void *bytes, DWORD capacity)> &fill);
 void ReleaseArtStream();

@@ -132,12 +132,10 @@ bool LoadPictureFile(const wchar_t *fileName)
     if (!file.get()) return false;
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kMaxPictureBytes) return false;
-    DWORD capacity = static_cast<DWORD>(size.QuadPart);
-    void *buffer = HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, capacity);
-    if (!buffer) return false;
-    DWORD read = 0;
-    bool filled = ReadFile(file.get(), buffer, capacity, &read, nullptr) && IsDrawablePicture(buffer, read) &&
-                  FillArtStream(buffer, read);
-    HeapFree(GetProcessHeap(), 0, buffer);
-    return filled;
+    // Read straight into the stream's memory: a large picture is never copied.
+    return FillArtStreamInPlace(static_cast<DWORD>(size.QuadPart), [&](void *bytes, DWORD capacity) -> DWORD {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), bytes, capacity, &read, nullptr) || !IsDrawablePicture(bytes, read)) return 0;
+        return read;
+    });
 }

@@ -1,6 +1,8 @@
 // The one picture stream: a new fill takes the place of the stream before it.
 #include "art/art_stream.h"
 
+#include <string.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +23,26 @@ TEST(ArtStream, FillReleasesTheStreamItReplaces)
     ASSERT_EQ(ArtStream()->Stat(&stat, STATFLAG_NONAME), S_OK);
     EXPECT_EQ(stat.cbSize.QuadPart, sizeof second);
     ReleaseArtStream();
+    EXPECT_EQ(ArtStream(), nullptr);
+}
+
+TEST(ArtStream, FilledInPlaceHoldsExactlyTheBytesWritten)
+{
+    ASSERT_TRUE(FillArtStreamInPlace(100, [](void *bytes, DWORD capacity) -> DWORD {
+        EXPECT_EQ(capacity, 100u);
+        memset(bytes, 7, 3);
+        return 3;
+    }));
+    STATSTG stat = {};
+    ASSERT_EQ(ArtStream()->Stat(&stat, STATFLAG_NONAME), S_OK);
+    EXPECT_EQ(stat.cbSize.QuadPart, 3u);
+    BYTE read[4] = {};
+    ULONG count = 0;
+    ArtStream()->Read(read, sizeof read, &count);
+    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(read[2], 7);
+
+    EXPECT_FALSE(FillArtStreamInPlace(100, [](void *, DWORD) -> DWORD { return 0; }));
     EXPECT_EQ(ArtStream(), nullptr);
 }
 
