@@ -10,7 +10,7 @@
 #pragma once
 #include <windows.h>
 
-const wchar_t kArtPendingProperty[] = L"VarnuArtPending";
+#include "common/art_pending_property.h"
 
 // The view's paint into dc over its client rectangle.
 void PaintKeptArt(HWND view, HDC dc, const RECT &client, int debugLabel);

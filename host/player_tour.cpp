@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "common/art_pending_property.h"
 #include "host/host.h"
 
 static const DWORD kLayoutSettleMs = 800;
@@ -16,9 +17,6 @@ static const int kMenuTimeoutTicks = 50;
 static const int kTextRowOffset = 20;
 static const int kTextRowTop = 4;
 static const wchar_t kMenuWindowClass[] = L"#32768";
-// The band's album-art view holds this window property while a rendering of its
-// picture is on its way from the band's worker thread.
-static const wchar_t kArtPendingProperty[] = L"VarnuArtPending";
 static const DWORD kArtPollMs = 10;
 static const DWORD kArtTimeoutMs = 10000;
 // The playlist rows a shot shows, whole, below the player's controls.

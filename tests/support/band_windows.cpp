@@ -1,6 +1,6 @@
 #include "tests/support/band_windows.h"
 
-#include "art/art_rendering.h"
+#include "common/art_pending_property.h"
 #include "host/host.h"
 
 REBARBANDINFOW ReadBand(UINT mask)
