@@ -1,6 +1,7 @@
 #include "art/art_rendering.h"
 
 #include <string.h>
+#include <wchar.h>
 
 #include "art/art_stream.h"
 #include "art/art_worker.h"
@@ -64,11 +65,13 @@ static void Accept(HWND view, ArtRendering *rendering)
 }
 
 // Asks the worker for the rendering of wanted; without a worker it is made here.
-static void Ask(HWND view, const RenderingInputs &wanted, IStream *stream)
+static void Ask(HWND view, const RenderingInputs &wanted)
 {
-    ArtRequest request = {wanted, nullptr, StreamVerdict};
+    ArtRequest request = {wanted, nullptr, StreamVerdict, {}};
+    IStream *stream = ArtStream();
     // Without a stream of its own the request would find no picture: the next paint asks again.
-    if (FAILED(stream->Clone(&request.stream))) return;
+    if (stream && FAILED(stream->Clone(&request.stream))) return;
+    wcscpy(request.file, ArtFile());
     Asked = wanted;
     AskPending = true;
     SetPropW(view, kArtPendingProperty, reinterpret_cast<HANDLE>(1));
@@ -91,8 +94,7 @@ static void PaintShown(HDC dc, const RECT &client)
 void PaintKeptArt(HWND view, HDC dc, const RECT &client, int debugLabel)
 {
     if (client.right <= 0 || client.bottom <= 0) return;
-    IStream *stream = ArtStream();
-    if (!stream || StreamVerdict == kPictureUndecodable) {
+    if ((!ArtStream() && !ArtFile()[0]) || StreamVerdict == kPictureUndecodable) {
         // Nothing to decode: white at once, as no picture is.
         ReleaseKeptBitmap(&Shown);
         Settle(view);
@@ -102,7 +104,7 @@ void PaintKeptArt(HWND view, HDC dc, const RECT &client, int debugLabel)
     RenderingInputs wanted = {client.right, client.bottom, ArtSource(), debugLabel, StreamGeneration, LookGeneration};
     if (!(Shown.bitmap && Same(ShownFor, wanted)) && !(AskPending && Same(Asked, wanted)) &&
         !(FailedKnown && Same(Failed, wanted)))
-        Ask(view, wanted, stream);
+        Ask(view, wanted);
     PaintShown(dc, client);
 }
 

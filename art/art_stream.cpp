@@ -1,13 +1,23 @@
 #include "art/art_stream.h"
 
+#include <wchar.h>
+
 #include "art/art_rendering.h"
+#include "art/memory_stream.h"
+#include "art/picture_file.h"
 
 static IStream *Stream;
+static wchar_t File[kPictureFileNameCapacity];
 static DWORD Source;
 
 IStream *ArtStream()
 {
     return Stream;
+}
+
+const wchar_t *ArtFile()
+{
+    return File;
 }
 
 DWORD ArtSource()
@@ -23,44 +33,31 @@ void SetArtSource(DWORD source)
 bool FillArtStream(const void *bytes, DWORD count)
 {
     ReleaseArtStream();
-    ArtStreamChanged();
-    if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &Stream))) {
-        Stream = nullptr;
-        return false;
-    }
-    ULONG written = 0;
-    if (FAILED(Stream->Write(bytes, count, &written)) || written < count) {
-        ReleaseArtStream();
-        return false;
-    }
-    return true;
+    return HoldArtStream(CopyIntoStream(bytes, count));
 }
 
-bool FillArtStreamInPlace(DWORD capacity, const std::function<DWORD(void *bytes, DWORD capacity)> &fill)
+bool HoldArtStream(IStream *stream)
 {
     ReleaseArtStream();
     ArtStreamChanged();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, capacity ? capacity : 1);
-    if (!memory) return false;
-    void *bytes = GlobalLock(memory);
-    DWORD count = bytes ? fill(bytes, capacity) : 0;
-    GlobalUnlock(memory);
-    if (!count || FAILED(CreateStreamOnHGlobal(memory, TRUE, &Stream))) {
-        Stream = nullptr;
-        GlobalFree(memory);
-        return false;
-    }
-    // The block may be larger than asked for; the stream ends with the bytes written.
-    ULARGE_INTEGER size;
-    size.QuadPart = count;
-    Stream->SetSize(size);
+    Stream = stream;
+    return Stream != nullptr;
+}
+
+bool HoldArtFile(const wchar_t *name)
+{
+    ReleaseArtStream();
+    ArtStreamChanged();
+    if (wcslen(name) >= kPictureFileNameCapacity) return false;
+    wcscpy(File, name);
     return true;
 }
 
 void ReleaseArtStream()
 {
-    if (!Stream) return;
-    Stream->Release();
+    if (!Stream && !File[0]) return;
+    if (Stream) Stream->Release();
     Stream = nullptr;
+    File[0] = L'\0';
     ArtStreamChanged();
 }

@@ -1,23 +1,26 @@
-// The encoded picture the album-art view shows, and where it came from.
-// Owner: art_stream.cpp. The stream is filled by the resolver and released at
-// every resolver run, at a stop and at the end; its source is set by the resolver.
+// The encoded picture the album-art view shows, and where it came from: its
+// bytes in a stream, or a picture file too large to read on the player's
+// thread, which the art worker reads. Owner: art_stream.cpp. The picture is set
+// by the resolver and released at every resolver run, at a stop and at the end;
+// its source is set by the resolver.
 #pragma once
 #include <windows.h>
 #include <objidl.h>
 
-#include <functional>
-
 #include "art/art_source.h"
 
-// The picture's encoded bytes: null when there is none.
+// The picture's encoded bytes: null when there is none or it is a file.
 IStream *ArtStream();
+// The picture file's full name: empty when there is none or it is in the stream.
+const wchar_t *ArtFile();
 DWORD ArtSource();
 void SetArtSource(DWORD source);
 
-// A new stream holding exactly count bytes, in place of any stream before it;
+// A new stream holding exactly count bytes, in place of the picture before it;
 // on failure there is none.
 bool FillArtStream(const void *bytes, DWORD count);
-// The same with the bytes written in place by fill(bytes, capacity), which
-// answers how many it wrote: none (0) leaves no stream.
-bool FillArtStreamInPlace(DWORD capacity, const std::function<DWORD(void *bytes, DWORD capacity)> &fill);
+// The stream (its reference taken over) in place of the picture before it; null leaves none.
+bool HoldArtStream(IStream *stream);
+// The picture file name, in place of the picture before it; false, and none, when the name does not fit.
+bool HoldArtFile(const wchar_t *name);
 void ReleaseArtStream();

@@ -53,12 +53,45 @@ static ArtLook LookOf(const ArtRequest &request)
     return ArtLook{request.inputs.source, request.inputs.debugLabel};
 }
 
+// What the worker keeps of the picture it decoded last: the bytes it read of
+// its file, and its small copy.
+struct KeptPicture {
+    unsigned streamGeneration;
+    IStream *read;
+    std::unique_ptr<SmallCopy> copy;
+
+    void Forget()
+    {
+        if (read) read->Release();
+        read = nullptr;
+        copy.reset();
+    }
+    ~KeptPicture() { Forget(); }
+};
+
+// Another picture's bytes and copy are let go before the request's are made.
+static void KeepOnlyPictureOf(const ArtRequest &request, KeptPicture *kept)
+{
+    if (kept->streamGeneration == request.inputs.streamGeneration) return;
+    kept->Forget();
+    kept->streamGeneration = request.inputs.streamGeneration;
+}
+
+// The request's picture: its own stream, or its file read once for the picture.
+static IStream *PictureStream(const ArtRequest &request, KeptPicture *kept)
+{
+    if (request.stream) return request.stream;
+    if (!kept->read) kept->read = ReadPictureFile(request.file);
+    return kept->read;
+}
+
 ArtRendering *RenderArtRequest(const ArtRequest &request)
 {
     MemoryDC dc(nullptr);
     if (!dc.get()) return nullptr;
+    KeptPicture read = {};
     return MakeRendering(dc.get(), request, true, [&](HDC target, const RECT &client) {
-        return PaintArtView(target, client, request.stream, LookOf(request), request.known);
+        return PaintArtView(target, client, PictureStream(request, &read), LookOf(request), request.known);
     });
 }
 
@@ -109,16 +142,10 @@ static ArtRequest *NextRequest()
     }
 }
 
-// The small copy of the picture last decoded, and which picture it is.
-struct KeptCopy {
-    std::unique_ptr<SmallCopy> copy;
-    unsigned streamGeneration;
-};
-
-static void Render(HDC dc, const ArtRequest &request, KeptCopy *kept)
+static void Render(HDC dc, const ArtRequest &request, KeptPicture *kept)
 {
-    bool samePicture = kept->copy && kept->streamGeneration == request.inputs.streamGeneration;
-    if (samePicture && PictureMayDecode(request.known)) {
+    KeepOnlyPictureOf(request, kept);
+    if (kept->copy && PictureMayDecode(request.known)) {
         Deliver(MakeRendering(dc, request, false, [&](HDC target, const RECT &client) {
             PaintArtFromCopy(target, client, *kept->copy, LookOf(request));
             return kPictureShown;
@@ -126,24 +153,20 @@ static void Render(HDC dc, const ArtRequest &request, KeptCopy *kept)
         if (RequestWaiting()) return;
     }
     DecodedPicture decoded;
-    bool decodes = PictureMayDecode(request.known) && DecodePicture(request.stream, &decoded);
+    bool decodes = PictureMayDecode(request.known) && DecodePicture(PictureStream(request, kept), &decoded);
     if (Stopping()) return;
     Deliver(MakeRendering(dc, request, true, [&](HDC target, const RECT &client) {
         return PaintDecodedArt(target, client, decodes ? &decoded : nullptr, LookOf(request), request.known);
     }));
-    if (!decodes || samePicture || Stopping()) return;
+    if (!decodes || kept->copy || Stopping()) return;
     std::unique_ptr<SmallCopy> copy(new (std::nothrow) SmallCopy());
-    kept->copy.reset();
-    if (copy && MakeSmallCopy(decoded, copy.get())) {
-        kept->copy = std::move(copy);
-        kept->streamGeneration = request.inputs.streamGeneration;
-    }
+    if (copy && MakeSmallCopy(decoded, copy.get())) kept->copy = std::move(copy);
 }
 
 static DWORD WINAPI WorkerMain(void *)
 {
     MemoryDC dc(nullptr);
-    KeptCopy kept = {};
+    KeptPicture kept = {};
     while (ArtRequest *request = NextRequest()) {
         if (dc.get()) Render(dc.get(), *request, &kept);
         FreeArtRequest(request);

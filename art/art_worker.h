@@ -11,6 +11,7 @@
 #include <objidl.h>
 
 #include "art/art_paint.h"
+#include "art/picture_file.h"
 
 // What a rendering is made from and for, compared as one value (no padding).
 struct RenderingInputs {
@@ -21,10 +22,12 @@ struct RenderingInputs {
     unsigned lookGeneration;    // counts the changes of the system's colours, theme or settings
 };
 
+// The picture is in the stream or, when that is null, in the file the worker reads.
 struct ArtRequest {
     RenderingInputs inputs;
     IStream *stream;  // a reference of the request's own, released with it
     PictureVerdict known;
+    wchar_t file[kPictureFileNameCapacity];
 };
 
 struct ArtRendering {

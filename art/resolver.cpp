@@ -8,15 +8,12 @@
 #include "art/archive_picture.h"
 #include "art/art_stream.h"
 #include "art/art_view.h"
+#include "art/picture_file.h"
 #include "art/picture_header.h"
 #include "art/picture_names.h"
 #include "art/tags/embedded_picture.h"
 #include "art/zip/unzip_api.h"
-#include "common/picture_limit.h"
 #include "common/win32_scope.h"
-
-// A folder of up to MAX_PATH units, "\" and a picture name.
-const int kPictureFileNameCapacity = 264;
 
 static bool TryEmbeddedPicture(const TrackState &track)
 {
@@ -122,20 +119,12 @@ void PassOverUndecodableArt(const TrackState &track)
     ResolveFrom(track, LastSearch, next);
 }
 
-// A viewer or the shell's preview holding the picture open must not hide it.
-const DWORD kShareWithEveryone = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 bool LoadPictureFile(const wchar_t *fileName)
 {
-    OwnedHandle file(CreateFileW(fileName, GENERIC_READ, kShareWithEveryone, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD size = 0;
+    OwnedHandle file(OpenPictureFile(fileName, &size));
     if (!file.get()) return false;
-    LARGE_INTEGER size;
-    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kMaxPictureBytes) return false;
-    // Read straight into the stream's memory: a large picture is never copied.
-    return FillArtStreamInPlace(static_cast<DWORD>(size.QuadPart), [&](void *bytes, DWORD capacity) -> DWORD {
-        DWORD read = 0;
-        if (!ReadFile(file.get(), bytes, capacity, &read, nullptr) || !IsDrawablePicture(bytes, read)) return 0;
-        return read;
-    });
+    // Reading a large picture would hold the player up: the art worker reads it.
+    if (size > kPictureHeadBytes && PictureHeadDrawable(file.get())) return HoldArtFile(fileName);
+    return HoldArtStream(ReadPictureStream(file.get(), size));
 }

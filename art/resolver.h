@@ -11,7 +11,9 @@ void ResolveAlbumArt(const TrackState &track, const ArtSearch &search);
 // The picture found last for track, by the search last given, does not decode:
 // the search goes on after it (an embedded one: with the archive).
 void PassOverUndecodableArt(const TrackState &track);
-// The bytes read from a file into the art stream; false when it cannot be opened, is
+// The picture file as the art stream's picture; false when it cannot be opened, is
 // larger than kMaxPictureBytes, cannot be read into memory, is no picture that
-// can be drawn (IsDrawablePicture), or cannot be kept.
+// can be drawn (IsDrawablePicture), or cannot be kept. A file larger than
+// kPictureHeadBytes whose head can be drawn is held by its name, for the art
+// worker to read; the worker then finds out the rest.
 bool LoadPictureFile(const wchar_t *fileName);

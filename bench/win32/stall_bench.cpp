@@ -16,6 +16,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "art/art_paint.h"
+#include "art/art_source.h"
+#include "art/picture_file.h"
 #include "bench/win32/paint_bench_support.h"
 #include "bench/win32/reply_probe.h"
 #include "host/host_menu.h"
@@ -144,7 +147,8 @@ static bool WritePlaylists(Playlists *playlists)
 struct TrackChangeFigures {
     double withBand = kNone, withoutBand = kNone;  // the longest stall
     double untilShown = kNone;                     // with the band
-    double decodeAndDraw = kNone;                  // alone, on the player's thread
+    double decodeAndDraw = kNone;                  // GDI+ alone, on the player's thread
+    double bandAlone = kNone;                      // the band's reading, decoding and drawing, there too
 };
 
 struct Figures {
@@ -279,13 +283,26 @@ static void QuickSkips(Bench *bench, const SkipRun &run, double *blocked, double
     if (longest) KeepLeast(longest, pumped.stalls.longest);
 }
 
-// Each cover decoded and drawn, and the largest also only decoded.
+// The band's own work for a new cover, done on the player's thread without the worker.
+static void ReadDecodeAndDrawAsTheBand(const Cover &cover, HDC target, const RECT &view)
+{
+    IStream *stream = ReadPictureFile(CoverPicture(cover).c_str());
+    PaintArtView(target, view, stream, ArtLook{kArtSourceFolder, 0}, kPictureUntried);
+    if (stream) stream->Release();
+}
+
+// Each cover decoded and drawn by GDI+ and as the band does it, and the largest also only decoded.
 static void DecodeEachCoverAlone(Bench *bench, const std::vector<IStream *> &streams, HDC target, const RECT &view)
 {
     for (int c = 0; c < kCoverCount; ++c) {
+        TrackChangeFigures &figures = bench->figures.covers[c];
         double start = NowMicroseconds();
         DecodeAndDraw(streams[c], target, view);
-        if (bench->counted) KeepLeast(&bench->figures.covers[c].decodeAndDraw, NowMicroseconds() - start);
+        double band = NowMicroseconds();
+        ReadDecodeAndDrawAsTheBand(kCovers[c], target, view);
+        if (!bench->counted) continue;
+        KeepLeast(&figures.decodeAndDraw, band - start);
+        KeepLeast(&figures.bandAlone, NowMicroseconds() - band);
     }
     double start = NowMicroseconds();
     Gdiplus::GpBitmap *decoded = DecodeStream(streams[kCover6000]);
@@ -329,12 +346,17 @@ static void PrintTrackChanges(const Figures &f, const std::vector<size_t> &bytes
                cover.withBand / 1000, cover.withoutBand / 1000, cover.withBand / f.noPicture.withBand,
                cover.withBand / f.largestDecode);
     }
-    printf("track change: the time in ms until the view shows the picture\n");
-    printf("  %-22s %23s %20s %20s\n", "to", "with the band", "decode + draw alone", "ratio (goal <= 1.2x)");
+    printf(
+        "track change: the time in ms until the view shows the picture, against the same work alone on the "
+        "player's thread:\n"
+        "GDI+ decoding a read cover and drawing it, and the band reading, decoding and drawing it without its worker\n");
+    const char kTimesHeading[] = "  %-22s %14s %14s %14s %20s\n";
+    printf(kTimesHeading, "to", "with the band", "GDI+ alone", "band alone", "vs band alone");
+    printf(kTimesHeading, "", "", "", "", "(goal <= 1.2x)");
     for (int c = 0; c < kCoverCount; ++c) {
         const TrackChangeFigures &cover = f.covers[c];
-        printf("  %-22s %23.1f %20.1f %19.2fx\n", kCovers[c].label, cover.untilShown / 1000, cover.decodeAndDraw / 1000,
-               cover.untilShown / cover.decodeAndDraw);
+        printf("  %-22s %14.1f %14.1f %14.1f %19.2fx\n", kCovers[c].label, cover.untilShown / 1000,
+               cover.decodeAndDraw / 1000, cover.bandAlone / 1000, cover.untilShown / cover.bandAlone);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "art/art_paint.h"
 #include "art/art_stream.h"
 #include "art/art_view.h"
+#include "art/picture_file.h"
 #include "art/resolver.h"
 #include "art/zip/unzip_api.h"
 #include "bar/bar_background.h"
@@ -172,7 +173,11 @@ static LRESULT CALLBACK ReferenceArtViewProc(HWND view, UINT message, WPARAM wPa
         PaintScope paint(view);
         RECT client;
         GetClientRect(view, &client);
-        PaintArtView(paint.dc(), client, ArtStream(), ArtLook{ArtSource(), Settings.debug}, kPictureUntried);
+        // A large picture file the band leaves to its worker is read here, as the view once read it at its paint.
+        IStream *file = ArtStream() ? nullptr : ReadPictureFile(ArtFile());
+        PaintArtView(paint.dc(), client, file ? file : ArtStream(), ArtLook{ArtSource(), Settings.debug},
+                     kPictureUntried);
+        if (file) file->Release();
     }
     return CallWindowProcW(DllArtViewProc, view, message, wParam, lParam);
 }

@@ -1,9 +1,14 @@
-// The one picture stream: a new fill takes the place of the stream before it.
+// The one picture, in a stream or a file: a new one takes the place of the one before it.
 #include "art/art_stream.h"
 
 #include <string.h>
 
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "art/memory_stream.h"
+#include "art/picture_file.h"
 
 namespace {
 
@@ -26,24 +31,42 @@ TEST(ArtStream, FillReleasesTheStreamItReplaces)
     EXPECT_EQ(ArtStream(), nullptr);
 }
 
-TEST(ArtStream, FilledInPlaceHoldsExactlyTheBytesWritten)
+TEST(ArtStream, AFileAndAStreamTakeEachOthersPlace)
 {
-    ASSERT_TRUE(FillArtStreamInPlace(100, [](void *bytes, DWORD capacity) -> DWORD {
+    const BYTE bytes[] = {1, 2, 3};
+    ASSERT_TRUE(FillArtStream(bytes, sizeof bytes));
+    ASSERT_TRUE(HoldArtFile(L"C:\\music\\folder.jpg"));
+    EXPECT_EQ(ArtStream(), nullptr);
+    EXPECT_STREQ(ArtFile(), L"C:\\music\\folder.jpg");
+
+    ASSERT_TRUE(FillArtStream(bytes, sizeof bytes));
+    EXPECT_STREQ(ArtFile(), L"");
+
+    std::wstring tooLong(kPictureFileNameCapacity, L'a');
+    EXPECT_FALSE(HoldArtFile(tooLong.c_str()));
+    EXPECT_EQ(ArtStream(), nullptr);
+    EXPECT_STREQ(ArtFile(), L"");
+}
+
+TEST(MemoryStream, FilledInPlaceHoldsExactlyTheBytesWritten)
+{
+    IStream *stream = StreamFilledInPlace(100, [](void *bytes, DWORD capacity) -> DWORD {
         EXPECT_EQ(capacity, 100u);
         memset(bytes, 7, 3);
         return 3;
-    }));
+    });
+    ASSERT_NE(stream, nullptr);
     STATSTG stat = {};
-    ASSERT_EQ(ArtStream()->Stat(&stat, STATFLAG_NONAME), S_OK);
+    ASSERT_EQ(stream->Stat(&stat, STATFLAG_NONAME), S_OK);
     EXPECT_EQ(stat.cbSize.QuadPart, 3u);
     BYTE read[4] = {};
     ULONG count = 0;
-    ArtStream()->Read(read, sizeof read, &count);
+    stream->Read(read, sizeof read, &count);
     EXPECT_EQ(count, 3u);
     EXPECT_EQ(read[2], 7);
+    stream->Release();
 
-    EXPECT_FALSE(FillArtStreamInPlace(100, [](void *, DWORD) -> DWORD { return 0; }));
-    EXPECT_EQ(ArtStream(), nullptr);
+    EXPECT_EQ(StreamFilledInPlace(100, [](void *, DWORD) -> DWORD { return 0; }), nullptr);
 }
 
 }  // namespace
