@@ -128,6 +128,12 @@ static void Deliver(ArtRendering *rendering)
     FreeArtRendering(untaken);
 }
 
+// The small copy waits for no request: the next picture matters more than a new size of this one.
+static bool NothingElseToDo()
+{
+    return !RequestWaiting() && !Stopping();
+}
+
 // The next request, waiting for one; null once the worker is to stop.
 static ArtRequest *NextRequest()
 {
@@ -160,7 +166,7 @@ static void Render(HDC dc, const ArtRequest &request, KeptPicture *kept)
     }));
     if (!decodes || kept->copy || Stopping()) return;
     std::unique_ptr<SmallCopy> copy(new (std::nothrow) SmallCopy());
-    if (copy && MakeSmallCopy(decoded, copy.get())) kept->copy = std::move(copy);
+    if (copy && MakeSmallCopy(decoded, copy.get(), NothingElseToDo)) kept->copy = std::move(copy);
 }
 
 static DWORD WINAPI WorkerMain(void *)

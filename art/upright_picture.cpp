@@ -62,12 +62,13 @@ static bool CopyPixels(Gdiplus::GpBitmap *bitmap, int top, const PixelRows &rows
 }
 
 // The decoded picture averaged down into target, its rows copied out band by
-// band so that a large picture is never held twice.
-static bool AverageBitmap(const DecodedPicture &decoded, const PixelRows &target)
+// band so that a large picture is never held twice. A null keepCopying never gives up.
+static bool AverageBitmap(const DecodedPicture &decoded, const PixelRows &target, KeepCopying keepCopying)
 {
     PixelBuffer band;
     if (!band.Allocate(decoded.storedWidth, MostSourceRows(decoded.storedHeight, target.height))) return false;
     for (int j = 0; j < target.height; ++j) {
+        if (keepCopying && !keepCopying()) return false;
         RowSpan rows = SourceRowsOf(j, decoded.storedHeight, target.height);
         PixelRows part = {band.rows().pixels, decoded.storedWidth, rows.last - rows.first + 1};
         if (!CopyPixels(decoded.bitmap.get(), rows.first, part) ||
@@ -82,12 +83,13 @@ static bool AverageBitmap(const DecodedPicture &decoded, const PixelRows &target
 const uint64_t kMostAveragedPixels = uint64_t(1) << 26;
 
 // Averaging and turning commute, so the small picture is turned, not the large one.
-static bool FillUprightPixels(const DecodedPicture &decoded, bool shrink, int width, int height, PixelBuffer *out)
+static bool FillUprightPixels(const DecodedPicture &decoded, bool shrink, int width, int height, PixelBuffer *out,
+                              KeepCopying keepCopying)
 {
     bool swapped = OrientationSwapsSides(decoded.orientation);
     PixelBuffer pixels;
     bool filled = shrink ? pixels.Allocate(swapped ? height : width, swapped ? width : height) &&
-                               AverageBitmap(decoded, pixels.rows())
+                               AverageBitmap(decoded, pixels.rows(), keepCopying)
                          : pixels.Allocate(decoded.storedWidth, decoded.storedHeight) &&
                                CopyPixels(decoded.bitmap.get(), 0, pixels.rows());
     if (!filled) return false;
@@ -125,7 +127,7 @@ bool PreparePicture(const DecodedPicture &decoded, int width, int height, Prepar
         prepared->height = decoded.storedHeight;
         return true;
     }
-    if (!FillUprightPixels(decoded, larger, width, height, &prepared->pixels) ||
+    if (!FillUprightPixels(decoded, larger, width, height, &prepared->pixels, nullptr) ||
         !WrapPixels(prepared->pixels, &prepared->made))
         return false;
     prepared->bitmap = prepared->made.get();
@@ -134,7 +136,7 @@ bool PreparePicture(const DecodedPicture &decoded, int width, int height, Prepar
     return true;
 }
 
-bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy)
+bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy, KeepCopying keepCopying)
 {
     if (!Averageable(decoded)) return false;
     int width = decoded.width, height = decoded.height;
@@ -144,7 +146,7 @@ bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy)
         height = fit.height > 0 ? fit.height : 1;
     }
     bool shrink = width < decoded.width || height < decoded.height;
-    if (!FillUprightPixels(decoded, shrink, width, height, &copy->pixels) ||
+    if (!FillUprightPixels(decoded, shrink, width, height, &copy->pixels, keepCopying) ||
         !WrapPixels(copy->pixels, &copy->picture.bitmap))
         return false;
     copy->picture.width = copy->picture.storedWidth = width;

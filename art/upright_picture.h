@@ -41,5 +41,9 @@ struct SmallCopy {
     int pictureWidth, pictureHeight;  // the whole picture's, upright: where it is placed
 };
 
-// False when memory runs out, GDI+ fails, or the picture is too large to average.
-bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy);
+// Asked between rows while the small copy is made: false gives it up.
+typedef bool (*KeepCopying)();
+
+// False when memory runs out, GDI+ fails, the picture is too large to average,
+// or keepCopying gave the copy up.
+bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy, KeepCopying keepCopying);

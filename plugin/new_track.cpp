@@ -1,5 +1,6 @@
 #include "plugin/new_track.h"
 
+#include "art/art_view.h"
 #include "art/resolver.h"
 #include "bar/bar_state.h"
 #include "bar/setting_records.h"
@@ -12,4 +13,5 @@ void ShowNewTrack(HWND host)
     EnableWindow(SeekBar, HostQuery(host, kQueryLengthSeconds, 0) > 0);
     QueryNowPlaying(host);
     ResolveAlbumArt(NowPlaying(), ArtSearchOf(Settings));
+    BeginNewArt();
 }

@@ -47,7 +47,7 @@ TEST_F(SmallCopyOf, APictureIsKeptUprightAndAtMost512ASide)
             DecodedPicture decoded;
             ASSERT_TRUE(DecodePicture(stream, &decoded));
             SmallCopy copy;
-            ASSERT_TRUE(MakeSmallCopy(decoded, &copy));
+            ASSERT_TRUE(MakeSmallCopy(decoded, &copy, nullptr));
             EXPECT_EQ(copy.picture.width, c.copyWidth);
             EXPECT_EQ(copy.picture.height, c.copyHeight);
             EXPECT_EQ(copy.pixels.rows().width, c.copyWidth);
@@ -69,7 +69,7 @@ TEST_F(SmallCopyOf, AFineCheckerboardIsAveragedToGrey)
         DecodedPicture decoded;
         ASSERT_TRUE(DecodePicture(stream, &decoded));
         SmallCopy copy;
-        ASSERT_TRUE(MakeSmallCopy(decoded, &copy));
+        ASSERT_TRUE(MakeSmallCopy(decoded, &copy, nullptr));
         const PixelRows &rows = copy.pixels.rows();
         int darkest = 255, lightest = 0;
         for (int i = 0; i < rows.width * rows.height; ++i) {
@@ -79,6 +79,23 @@ TEST_F(SmallCopyOf, AFineCheckerboardIsAveragedToGrey)
         }
         EXPECT_GE(darkest, 100);
         EXPECT_LE(lightest, 155);
+    }
+    stream->Release();
+}
+
+// The worker gives a copy up for the next request: none is kept, and asking stops at once.
+TEST_F(SmallCopyOf, AGivenUpCopyIsNone)
+{
+    IStream *stream = FixtureStream(L"pictures\\checkerboard_3000.png");
+    ASSERT_TRUE(stream);
+    {
+        DecodedPicture decoded;
+        ASSERT_TRUE(DecodePicture(stream, &decoded));
+        static int asked;
+        asked = 0;
+        SmallCopy copy;
+        EXPECT_FALSE(MakeSmallCopy(decoded, &copy, [] { return ++asked < 3; }));
+        EXPECT_EQ(asked, 3);
     }
     stream->Release();
 }
