@@ -91,37 +91,21 @@ static void PaintShown(HDC dc, const RECT &client)
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }
 
-// Asks for the rendering the view needs at client's size, unless it shows it, has
-// asked for it already, or could not make it; false when there is no picture to decode.
-static bool AskForWanted(HWND view, const RECT &client, int debugLabel)
-{
-    if ((!ArtStream() && !ArtFile()[0]) || StreamVerdict == kPictureUndecodable) return false;
-    RenderingInputs wanted = {client.right, client.bottom, ArtSource(), debugLabel, StreamGeneration, LookGeneration};
-    if (!(Shown.bitmap && Same(ShownFor, wanted)) && !(AskPending && Same(Asked, wanted)) &&
-        !(FailedKnown && Same(Failed, wanted)))
-        Ask(view, wanted);
-    return true;
-}
-
 void PaintKeptArt(HWND view, HDC dc, const RECT &client, int debugLabel)
 {
     if (client.right <= 0 || client.bottom <= 0) return;
-    if (!AskForWanted(view, client, debugLabel)) {
+    if ((!ArtStream() && !ArtFile()[0]) || StreamVerdict == kPictureUndecodable) {
         // Nothing to decode: white at once, as no picture is.
         ReleaseKeptBitmap(&Shown);
         Settle(view);
         FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         return;
     }
+    RenderingInputs wanted = {client.right, client.bottom, ArtSource(), debugLabel, StreamGeneration, LookGeneration};
+    if (!(Shown.bitmap && Same(ShownFor, wanted)) && !(AskPending && Same(Asked, wanted)) &&
+        !(FailedKnown && Same(Failed, wanted)))
+        Ask(view, wanted);
     PaintShown(dc, client);
-}
-
-void AskForKeptArt(HWND view, int debugLabel)
-{
-    RECT client = {};
-    // A view that is not shown gets no paint and needs no rendering.
-    if (!IsWindowVisible(view) || !GetClientRect(view, &client)) return;
-    if (client.right > 0 && client.bottom > 0) AskForWanted(view, client, debugLabel);
 }
 
 void TakeReadyRendering(HWND view)

@@ -14,9 +14,6 @@
 
 // The view's paint into dc over its client rectangle.
 void PaintKeptArt(HWND view, HDC dc, const RECT &client, int debugLabel);
-// Asks for the rendering the view's next paint will want, so that the worker
-// begins before that paint.
-void AskForKeptArt(HWND view, int debugLabel);
 // The worker posted a rendering.
 void TakeReadyRendering(HWND view);
 // The art stream was filled or released.

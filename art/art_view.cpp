@@ -27,14 +27,6 @@ void InstallArtViewHook(HWND view)
     InstallSubclass(view, ArtViewProc, &PrevArtViewProc);
 }
 
-// Posted by BeginNewArt: the host's event returns first.
-const UINT kArtBeginNew = WM_APP + 0x42;
-
-void BeginNewArt()
-{
-    if (ArtView) PostMessageW(ArtView, kArtBeginNew, 0, 0);
-}
-
 static LRESULT OnPaint(HWND view, WPARAM wParam, LPARAM lParam)
 {
     {
@@ -70,9 +62,6 @@ LRESULT CALLBACK ArtViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case kArtRenderingReady:
         TakeReadyRendering(window);
-        return 0;
-    case kArtBeginNew:
-        AskForKeptArt(window, ArtViewDebugLabel);
         return 0;
     case WM_DESTROY:
         ReleaseArtRendering(window);

@@ -10,7 +10,4 @@ extern HWND ArtView;
 // messages. debugLabel labels each picture with its source.
 HWND CreateArtView(HWND frame, HINSTANCE instance, int debugLabel);
 void InstallArtViewHook(HWND view);
-// A new picture was resolved: its rendering is asked for at the view's next
-// message, so that the worker begins before the view's next paint.
-void BeginNewArt();
 LRESULT CALLBACK ArtViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,5 @@
 #include "plugin/new_track.h"
 
-#include "art/art_view.h"
 #include "art/resolver.h"
 #include "bar/bar_state.h"
 #include "bar/setting_records.h"
@@ -13,5 +12,4 @@ void ShowNewTrack(HWND host)
     EnableWindow(SeekBar, HostQuery(host, kQueryLengthSeconds, 0) > 0);
     QueryNowPlaying(host);
     ResolveAlbumArt(NowPlaying(), ArtSearchOf(Settings));
-    BeginNewArt();
 }
