@@ -1,7 +1,5 @@
 #include "art/picture_file.h"
 
-#include <vector>
-
 #include "art/memory_stream.h"
 #include "art/picture_header.h"
 #include "common/picture_limit.h"
@@ -31,9 +29,10 @@ static bool ReadFromStart(HANDLE file, void *bytes, DWORD capacity, DWORD *read)
 
 bool PictureHeadDrawable(HANDLE file)
 {
-    std::vector<unsigned char> head(kPictureHeadBytes);
+    // Kept: a block this large, new at every track, would cost its pages' first touch each time.
+    static unsigned char head[kPictureHeadBytes];
     DWORD read = 0;
-    return ReadFromStart(file, head.data(), kPictureHeadBytes, &read) && IsDrawablePicture(head.data(), read);
+    return ReadFromStart(file, head, kPictureHeadBytes, &read) && IsDrawablePicture(head, read);
 }
 
 IStream *ReadPictureStream(HANDLE file, DWORD size)

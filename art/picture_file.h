@@ -14,7 +14,8 @@ const DWORD kPictureHeadBytes = 96 * 1024;
 // The file open for reading, its size in size; null when it cannot be opened or is larger than kMaxPictureBytes.
 HANDLE OpenPictureFile(const wchar_t *name, DWORD *size);
 // True when the file's first kPictureHeadBytes read as the header of a picture
-// that can be drawn (IsDrawablePicture); the file is read from its start.
+// that can be drawn (IsDrawablePicture); the file is read from its start. For
+// the player's thread only: the head is read into one kept buffer.
 bool PictureHeadDrawable(HANDLE file);
 // The file's size bytes, from its start, in a stream of their own; null when they
 // cannot be read into memory or are no picture that can be drawn.

@@ -97,9 +97,14 @@ void WalkAtoms(ByteRange level, uint32_t parentType, int depth, AtomWalk *walk)
     }
 }
 
+bool BeginsAsMp4(ByteRange head)
+{
+    return head.size >= kAtomHeaderSize && head.U32BE(4) == kFtyp;
+}
+
 bool FindMp4Cover(ByteRange file, ByteRange *cover)
 {
-    if (file.size < kAtomHeaderSize || file.U32BE(4) != kFtyp) return false;
+    if (!BeginsAsMp4(file)) return false;
     AtomWalk walk = {};
     WalkAtoms(file, kNoParent, 0, &walk);
     *cover = walk.cover;

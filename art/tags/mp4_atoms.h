@@ -23,3 +23,7 @@ void WalkAtoms(ByteRange level, uint32_t parentType, int depth, AtomWalk *walk);
 // True when file begins with an "ftyp" atom; *cover then holds the file's first
 // cover, with a null data pointer when it has none.
 bool FindMp4Cover(ByteRange file, ByteRange *cover);
+// The length of the head that BeginsAsMp4 looks at.
+const size_t kMp4HeadSize = 8;
+// False when a file beginning with head is refused as no MP4 file: its first atom is no "ftyp".
+bool BeginsAsMp4(ByteRange head);

@@ -21,6 +21,14 @@ static HANDLE OpenForReading(const void *fileName, BOOL unicode)
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// Most tracks are no MP4 files: they are refused from their first bytes, before any mapping.
+static bool FileBeginsAsMp4(HANDLE file)
+{
+    uint8_t head[kMp4HeadSize];
+    DWORD read = 0;
+    return ReadFile(file, head, sizeof head, &read, nullptr) && BeginsAsMp4(ByteRange{head, read});
+}
+
 // A cover over the cap is not copied: the reader is then one without a cover.
 static void KeepCover(Mp4Reader *reader, ByteRange cover)
 {
@@ -36,6 +44,10 @@ Mp4Reader *OpenMp4Reader(const void *fileName, BOOL unicode)
     if (!fileName) return nullptr;
     HANDLE file = OpenForReading(fileName, unicode);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
+    if (!FileBeginsAsMp4(file)) {
+        CloseHandle(file);
+        return nullptr;
+    }
     Mp4Reader *reader = static_cast<Mp4Reader *>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(Mp4Reader)));
     if (!reader) {
         CloseHandle(file);
