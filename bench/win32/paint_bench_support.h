@@ -129,19 +129,11 @@ const int kPaddingPictureSide = 64;
 // A small JPEG followed by noise up to size: decoders stop at the picture's end.
 inline bool WritePaddedJpeg(const std::wstring &path, DWORD size)
 {
-    if (!WriteNoisyPicture(path, kPaddingPictureSide, kPaddingPictureSide, L"image/jpeg")) return false;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD current = GetFileSize(file, nullptr);
-    std::vector<BYTE> padding(size > current ? size - current : 0);
-    uint32_t noise = 7;
-    for (BYTE &b : padding) b = static_cast<BYTE>(NextNoise(&noise));
-    SetFilePointer(file, 0, nullptr, FILE_END);
-    DWORD written = 0;
-    bool complete = WriteFile(file, padding.data(), static_cast<DWORD>(padding.size()), &written, nullptr) &&
-                    written == padding.size();
-    CloseHandle(file);
-    return complete;
+    return WriteNoisyPicture(path, kPaddingPictureSide, kPaddingPictureSide, L"image/jpeg") &&
+           PadFileTo(path, size, [] {
+               static uint32_t noise = 7;
+               return static_cast<uint8_t>(NextNoise(&noise));
+           });
 }
 
 // The folder of a cover kept from one run to the next, large-covers\name

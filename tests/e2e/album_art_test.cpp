@@ -1,6 +1,7 @@
 // Album art from the track's folder, as the view shows it on screen.
 #include <gtest/gtest.h>
 
+#include "art/picture_file.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -103,13 +104,25 @@ TEST_F(AlbumArt, LockedFolderJpgGivesCoverJpg)
 
 TEST_F(AlbumArt, FolderJpgHeldOpenByAViewerStillShows)
 {
-    std::wstring track = AlbumFolder(L"viewed", {{L"folder.jpg", kRed}, {L"cover.jpg", kGreen}});
-    std::wstring viewed = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
-    HANDLE viewer = CreateFileW(viewed.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(viewer, INVALID_HANDLE_VALUE);
-    PlayTracks({TrackAt(track)});
-    EXPECT_TRUE(NearColour(ArtCentre(), kRed)) << std::hex << ArtCentre();
-    CloseHandle(viewer);
+    const struct {
+        const char *what;
+        size_t size;
+    } cases[] = {
+        {"a small folder.jpg, read on the player's thread", 0},
+        {"a folder.jpg past the head the player's thread reads, read by the worker", 2 * kPictureHeadBytes},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring track = AlbumFolder(L"viewed", {{L"folder.jpg", kRed}, {L"cover.jpg", kGreen}});
+        std::wstring viewed = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
+        ASSERT_TRUE(PadFileTo(viewed, c.size));
+        HANDLE viewer = CreateFileW(viewed.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(viewer, INVALID_HANDLE_VALUE);
+        PlayTracks({TrackAt(track)});
+        EXPECT_TRUE(NearColour(ArtCentre(), kRed)) << std::hex << ArtCentre();
+        CloseHandle(viewer);
+        HostSetPlaylist({});
+    }
 }
 
 TEST_F(AlbumArt, OnlyTheFirstJpgTheSearchReturnsIsTried)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "art/picture_file.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -121,6 +122,12 @@ TEST_F(UndecodablePicture, UndrawableFolderFilesGiveTheNextName)
         {"folder.jpg is a PNG that claims 20000 x 20000",
          [](const std::wstring &path) { return WriteFileBytes(path, HugePngHeader()); }},
         {"folder.jpg ends before its scan", WriteScanlessJpeg},
+        {"folder.jpg ends before its scan and is long enough for the worker to read it",
+         [](const std::wstring &path) { return WriteScanlessJpeg(path) && PadFileTo(path, 2 * kPictureHeadBytes); }},
+        {"folder.jpg is long, and no picture from its start",
+         [](const std::wstring &path) {
+             return WriteFileBytes(path, "not a picture") && PadFileTo(path, 2 * kPictureHeadBytes);
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,3 +24,11 @@ bool WriteFileBytes(const std::wstring &path, const void *bytes, size_t count)
     CloseHandle(file);
     return whole;
 }
+
+bool PadFileTo(const std::wstring &path, size_t size, uint8_t (*next)())
+{
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    if (bytes.empty()) return false;
+    while (bytes.size() < size) bytes.push_back(next ? next() : 0);
+    return WriteFileBytes(path, bytes);
+}

@@ -18,3 +18,6 @@ inline bool WriteFileBytes(const std::wstring &path, const std::vector<uint8_t> 
 {
     return WriteFileBytes(path, bytes.data(), bytes.size());
 }
+// Appends bytes to the file until it holds at least size, each made by next (0 when
+// null); after a picture's end a decoder reads none of them. False when it cannot.
+bool PadFileTo(const std::wstring &path, size_t size, uint8_t (*next)() = nullptr);

@@ -1,0 +1,90 @@
+// Which folder pictures the player's thread reads whole and which it leaves,
+// by name, to the art worker: only a file past the head whose head already
+// shows a picture that can be drawn.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "art/art_stream.h"
+#include "art/picture_file.h"
+#include "art/resolver.h"
+#include "tests/unit/win32/fixture_files.h"
+
+namespace {
+
+const size_t kPastTheHead = 2 * kPictureHeadBytes;
+const uint8_t kJpegComment[] = {0xFF, 0xFE};
+const size_t kCommentPayload = 60000;
+
+std::vector<uint8_t> RedJpeg()
+{
+    return Expected("ffmpeg_id3v23_apic.mp3.apic.bin");
+}
+
+std::vector<uint8_t> Padded(std::vector<uint8_t> bytes)
+{
+    bytes.resize(kPastTheHead, 0);
+    return bytes;
+}
+
+// Comment segments after the start of image push the frame header past the head.
+std::vector<uint8_t> FrameHeaderPastTheHead()
+{
+    std::vector<uint8_t> jpeg = RedJpeg();
+    std::vector<uint8_t> bytes(jpeg.begin(), jpeg.begin() + 2);
+    while (bytes.size() < kPictureHeadBytes) {
+        bytes.insert(bytes.end(), std::begin(kJpegComment), std::end(kJpegComment));
+        bytes.push_back(uint8_t((kCommentPayload + 2) >> 8));
+        bytes.push_back(uint8_t((kCommentPayload + 2) & 0xFF));
+        bytes.insert(bytes.end(), kCommentPayload, 'c');
+    }
+    bytes.insert(bytes.end(), jpeg.begin() + 2, jpeg.end());
+    return bytes;
+}
+
+TEST(LoadPictureFile, OnlyALongFileWithADrawableHeadIsLeftToTheWorker)
+{
+    std::string text = "not a picture";
+    const struct {
+        const char *what;
+        std::vector<uint8_t> bytes;
+        bool loaded, byName;
+    } cases[] = {
+        {"a small JPEG", RedJpeg(), true, false},
+        {"a JPEG padded past the head", Padded(RedJpeg()), true, true},
+        {"a JPEG whose frame header lies past the head", FrameHeaderPastTheHead(), true, false},
+        {"text padded past the head", Padded(std::vector<uint8_t>(text.begin(), text.end())), false, false},
+    };
+    TempFolder folder;
+    std::wstring name = folder.path + L"folder.jpg";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(RedJpeg().empty());
+        ASSERT_TRUE(WriteFileBytes(name, c.bytes));
+        EXPECT_EQ(LoadPictureFile(name.c_str()), c.loaded);
+        EXPECT_EQ(ArtFile() == name, c.byName);
+        EXPECT_EQ(ArtStream() != nullptr, c.loaded && !c.byName);
+        ReleaseArtStream();
+    }
+}
+
+TEST(ReadPictureFile, HoldsTheWholeFileOrNothing)
+{
+    TempFolder folder;
+    std::wstring name = folder.path + L"folder.jpg";
+    ASSERT_TRUE(WriteFileBytes(name, Padded(RedJpeg())));
+    IStream *stream = ReadPictureFile(name.c_str());
+    ASSERT_NE(stream, nullptr);
+    STATSTG stat = {};
+    ASSERT_EQ(stream->Stat(&stat, STATFLAG_NONAME), S_OK);
+    EXPECT_EQ(stat.cbSize.QuadPart, kPastTheHead);
+    stream->Release();
+
+    EXPECT_EQ(ReadPictureFile((folder.path + L"missing.jpg").c_str()), nullptr);
+    ASSERT_TRUE(WriteFileBytes(name, std::string("not a picture")));
+    EXPECT_EQ(ReadPictureFile(name.c_str()), nullptr);
+}
+
+}  // namespace
