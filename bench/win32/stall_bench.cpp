@@ -72,6 +72,24 @@ const int kNoPictureTrack = kCoverCount;  // in the covers' playlist
 const double kKeptCopyMegabytes = 512 * 512 * 4 / (1024.0 * 1024.0);
 const double kPaintDecodePeakMegabytes = 247.1;
 
+// When the art view last finished a paint, through a procedure put over the band's:
+// the picture shows from then on, whatever else the player's queue still holds.
+static double LastArtPaint;
+static WNDPROC ArtViewProcBelow;
+
+static LRESULT CALLBACK TimedArtViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = CallWindowProcW(ArtViewProcBelow, view, message, wParam, lParam);
+    if (message == WM_PAINT) LastArtPaint = NowMicroseconds();
+    return result;
+}
+
+static void TimeArtPaints()
+{
+    ArtViewProcBelow = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(ArtViewWindow(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TimedArtViewProc)));
+}
+
 static void KeepLeast(double *least, double value)
 {
     if (value < *least) *least = value;
@@ -182,10 +200,14 @@ static void ChangeTrack(Bench *bench, int track, const std::function<bool()> &sh
                         bool withBand)
 {
     Pumped pumped;
-    auto change = [&] { HostPlay(track); };
+    double changedAt = 0;
+    auto change = [&] {
+        changedAt = NowMicroseconds();
+        HostPlay(track);
+    };
     if (!Measure(bench, change, shown, &pumped)) return;
     KeepLeast(withBand ? &figures->withBand : &figures->withoutBand, pumped.stalls.longest);
-    if (withBand) KeepLeast(&figures->untilShown, pumped.untilDone);
+    if (withBand) KeepLeast(&figures->untilShown, LastArtPaint - changedAt);
 }
 
 // The playlist set and one of its tracks shown, unmeasured; false (and the bench marked unmeasured) when it is not.
@@ -329,6 +351,7 @@ static void RunRound(Bench *bench, const std::vector<IStream *> &streams, HDC ta
     QuickSkips(bench, {&p.skipsOverCovers, QueueIdle, QueueIdle}, &f.skipsWithoutBand, nullptr);
     DecodeEachCoverAlone(bench, streams, target, view);
     if (!LoadPlugin()) bench->measured = false;
+    TimeArtPaints();
 }
 
 static void PrintTrackChanges(const Figures &f, const std::vector<size_t> &bytes)
@@ -347,9 +370,9 @@ static void PrintTrackChanges(const Figures &f, const std::vector<size_t> &bytes
                cover.withBand / f.largestDecode);
     }
     printf(
-        "track change: the time in ms until the view shows the picture, against the same work alone on the "
-        "player's thread:\n"
-        "GDI+ decoding a read cover and drawing it, and the band reading, decoding and drawing it without its worker\n");
+        "track change: the time in ms until the view's paint that shows the picture, against the same work alone on\n"
+        "the player's thread: GDI+ decoding a read cover and drawing it, and the band reading, decoding and drawing\n"
+        "it without its worker\n");
     const char kTimesHeading[] = "  %-22s %14s %14s %14s %20s\n";
     printf(kTimesHeading, "to", "with the band", "GDI+ alone", "band alone", "vs band alone");
     printf(kTimesHeading, "", "", "", "", "(goal <= 1.2x)");
@@ -469,6 +492,7 @@ static int MeasureAll()
         printf("stall_bench: GDI+, the host or the plug-in did not start\n");
         return 1;
     }
+    TimeArtPaints();
     Bench bench = {};
     bench.measured = true;
     if (!WritePlaylists(&bench.playlists)) {
