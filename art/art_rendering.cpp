@@ -52,6 +52,8 @@ static void Accept(HWND view, ArtRendering *rendering)
         return;
     }
     if (rendering->exact) StreamVerdict = rendering->verdict;
+    if (rendering->read) AdoptArtFileBytes(rendering->read);
+    rendering->read = nullptr;
     if (!rendering->bitmap) {
         Failed = made;
         FailedKnown = true;

@@ -53,6 +53,16 @@ bool HoldArtFile(const wchar_t *name)
     return true;
 }
 
+void AdoptArtFileBytes(IStream *stream)
+{
+    if (!File[0]) {
+        stream->Release();
+        return;
+    }
+    File[0] = L'\0';
+    Stream = stream;
+}
+
 void ReleaseArtStream()
 {
     if (!Stream && !File[0]) return;

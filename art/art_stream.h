@@ -23,4 +23,8 @@ bool FillArtStream(const void *bytes, DWORD count);
 bool HoldArtStream(IStream *stream);
 // The picture file name, in place of the picture before it; false, and none, when the name does not fit.
 bool HoldArtFile(const wchar_t *name);
+// The bytes the art worker read of the picture file take the file's place, the
+// picture itself unchanged; the reference is taken over, and dropped when the
+// picture is no longer that file.
+void AdoptArtFileBytes(IStream *stream);
 void ReleaseArtStream();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "art/memory_stream.h"
 #include "common/dib_section.h"
 #include "common/win32_scope.h"
 
@@ -27,6 +28,7 @@ void FreeArtRendering(ArtRendering *rendering)
 {
     if (!rendering) return;
     if (rendering->bitmap) DeleteObject(rendering->bitmap);
+    if (rendering->read) rendering->read->Release();
     delete rendering;
 }
 
@@ -34,7 +36,7 @@ void FreeArtRendering(ArtRendering *rendering)
 template <typename Paint>
 static ArtRendering *MakeRendering(HDC dc, const ArtRequest &request, bool exact, Paint paint)
 {
-    auto *rendering = new (std::nothrow) ArtRendering{request.inputs, nullptr, request.known, exact};
+    auto *rendering = new (std::nothrow) ArtRendering{request.inputs, nullptr, request.known, exact, nullptr};
     if (!rendering) return nullptr;
     RECT client = {0, 0, request.inputs.width, request.inputs.height};
     rendering->bitmap = CreateTopDownDib(dc, client.right, client.bottom, 32);
@@ -53,46 +55,34 @@ static ArtLook LookOf(const ArtRequest &request)
     return ArtLook{request.inputs.source, request.inputs.debugLabel};
 }
 
-// What the worker keeps of the picture it decoded last: the bytes it read of
-// its file, and its small copy.
-struct KeptPicture {
-    unsigned streamGeneration;
-    IStream *read;
-    std::unique_ptr<SmallCopy> copy;
-
-    void Forget()
-    {
-        if (read) read->Release();
-        read = nullptr;
-        copy.reset();
-    }
-    ~KeptPicture() { Forget(); }
-};
-
-// Another picture's bytes and copy are let go before the request's are made.
-static void KeepOnlyPictureOf(const ArtRequest &request, KeptPicture *kept)
-{
-    if (kept->streamGeneration == request.inputs.streamGeneration) return;
-    kept->Forget();
-    kept->streamGeneration = request.inputs.streamGeneration;
-}
-
-// The request's picture: its own stream, or its file read once for the picture.
-static IStream *PictureStream(const ArtRequest &request, KeptPicture *kept)
+// The request's picture: its own stream, or its file read into read.
+static IStream *PictureStream(const ArtRequest &request, OwnedStream *read)
 {
     if (request.stream) return request.stream;
-    if (!kept->read) kept->read = ReadPictureFile(request.file);
-    return kept->read;
+    read->reset(ReadPictureFile(request.file));
+    return read->get();
+}
+
+// The bytes read of the request's file go to the view with the exact rendering, so
+// that the view keeps them for the picture's new sizes as it keeps any picture's.
+// A clone of its own: the decoded bitmap here may still read the worker's.
+static ArtRendering *HandingOver(ArtRendering *rendering, const OwnedStream &read)
+{
+    if (rendering && read.get() && FAILED(read.get()->Clone(&rendering->read))) rendering->read = nullptr;
+    return rendering;
 }
 
 ArtRendering *RenderArtRequest(const ArtRequest &request)
 {
     MemoryDC dc(nullptr);
     if (!dc.get()) return nullptr;
-    KeptPicture read = {};
-    return MakeRendering(dc.get(), request, true, [&](HDC target, const RECT &client) {
-        return PaintArtView(target, client, PictureStream(request, &read), LookOf(request), request.known);
-    });
+    OwnedStream read;
+    return HandingOver(MakeRendering(dc.get(), request, true,
+                                     [&](HDC target, const RECT &client) {
+                                         return PaintArtView(target, client, PictureStream(request, &read),
+                                                             LookOf(request), request.known);
+                                     }),
+                       read);
 }
 
 static bool Stopping()
@@ -148,31 +138,46 @@ static ArtRequest *NextRequest()
     }
 }
 
-static void Render(HDC dc, const ArtRequest &request, KeptPicture *kept)
+// The small copy of the picture last decoded, and which picture it is.
+struct KeptCopy {
+    std::unique_ptr<SmallCopy> copy;
+    unsigned streamGeneration;
+};
+
+static void Render(HDC dc, const ArtRequest &request, KeptCopy *kept)
 {
-    KeepOnlyPictureOf(request, kept);
-    if (kept->copy && PictureMayDecode(request.known)) {
+    bool samePicture = kept->copy && kept->streamGeneration == request.inputs.streamGeneration;
+    if (samePicture && PictureMayDecode(request.known)) {
         Deliver(MakeRendering(dc, request, false, [&](HDC target, const RECT &client) {
             PaintArtFromCopy(target, client, *kept->copy, LookOf(request));
             return kPictureShown;
         }));
         if (RequestWaiting()) return;
     }
+    // Another picture's copy is let go before this one is decoded.
+    if (!samePicture) kept->copy.reset();
+    OwnedStream read;  // outlives the decoded bitmap, which may read it
     DecodedPicture decoded;
-    bool decodes = PictureMayDecode(request.known) && DecodePicture(PictureStream(request, kept), &decoded);
+    bool decodes = PictureMayDecode(request.known) && DecodePicture(PictureStream(request, &read), &decoded);
     if (Stopping()) return;
-    Deliver(MakeRendering(dc, request, true, [&](HDC target, const RECT &client) {
-        return PaintDecodedArt(target, client, decodes ? &decoded : nullptr, LookOf(request), request.known);
-    }));
-    if (!decodes || kept->copy || Stopping()) return;
+    Deliver(HandingOver(MakeRendering(dc, request, true,
+                                      [&](HDC target, const RECT &client) {
+                                          return PaintDecodedArt(target, client, decodes ? &decoded : nullptr,
+                                                                 LookOf(request), request.known);
+                                      }),
+                        read));
+    if (!decodes || samePicture || Stopping()) return;
     std::unique_ptr<SmallCopy> copy(new (std::nothrow) SmallCopy());
-    if (copy && MakeSmallCopy(decoded, copy.get(), NothingElseToDo)) kept->copy = std::move(copy);
+    if (copy && MakeSmallCopy(decoded, copy.get(), NothingElseToDo)) {
+        kept->copy = std::move(copy);
+        kept->streamGeneration = request.inputs.streamGeneration;
+    }
 }
 
 static DWORD WINAPI WorkerMain(void *)
 {
     MemoryDC dc(nullptr);
-    KeptPicture kept = {};
+    KeptCopy kept = {};
     while (ArtRequest *request = NextRequest()) {
         if (dc.get()) Render(dc.get(), *request, &kept);
         FreeArtRequest(request);

@@ -34,7 +34,8 @@ struct ArtRendering {
     RenderingInputs inputs;
     HBITMAP bitmap;  // inputs' size; null when it could not be made
     PictureVerdict verdict;
-    bool exact;  // false: drawn from the small copy, the exact rendering follows
+    bool exact;     // false: drawn from the small copy, the exact rendering follows
+    IStream *read;  // the bytes the worker read of the request's file, for the view to keep; or null
 };
 
 // Posted to the view when a rendering is ready to be taken.

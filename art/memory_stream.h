@@ -10,3 +10,21 @@
 IStream *StreamFilledInPlace(DWORD capacity, const std::function<DWORD(void *bytes, DWORD capacity)> &fill);
 // A new stream holding a copy of count bytes (one or more); null when it cannot be made.
 IStream *CopyIntoStream(const void *bytes, DWORD count);
+
+// A stream reference of one owner, released when it goes.
+class OwnedStream {
+public:
+    OwnedStream() = default;
+    ~OwnedStream() { reset(nullptr); }
+    IStream *get() const { return stream_; }
+    void reset(IStream *stream)
+    {
+        if (stream_) stream_->Release();
+        stream_ = stream;
+    }
+    OwnedStream(const OwnedStream &) = delete;
+    OwnedStream &operator=(const OwnedStream &) = delete;
+
+private:
+    IStream *stream_ = nullptr;
+};

@@ -125,6 +125,24 @@ TEST_F(AlbumArt, FolderJpgHeldOpenByAViewerStillShows)
     }
 }
 
+// The bytes the worker read are kept with the picture, as any picture's are: with the
+// file gone from the disc, the picture is drawn at a new band height all the same.
+TEST_F(AlbumArt, ALargeFolderPictureIsKeptForANewBandHeight)
+{
+    std::wstring track = AlbumFolder(L"large-then-gone", {{L"folder.jpg", kRed}});
+    std::wstring picture = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
+    ASSERT_TRUE(PadFileTo(picture, 2 * kPictureHeadBytes));
+    PlayTracks({TrackAt(track)});
+    ASSERT_TRUE(NearColour(ArtCentre(), kRed)) << std::hex << ArtCentre();
+
+    ASSERT_TRUE(DeleteFileW(picture.c_str()));
+    UINT height = BandHeight();
+    SendMessageW(BarWindowOfBand(), WM_COMMAND, kCommandGrow, 0);
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_GT(BandHeight(), height);
+    EXPECT_TRUE(NearColour(ArtCentre(), kRed)) << std::hex << ArtCentre();
+}
+
 TEST_F(AlbumArt, OnlyTheFirstJpgTheSearchReturnsIsTried)
 {
     std::wstring track = AlbumFolder(L"two-jpg", {{L"a.jpg", kBlue}, {L"b.jpg", kOrange}, {L"folder.png", kYellow}});

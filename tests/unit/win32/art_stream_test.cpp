@@ -48,6 +48,25 @@ TEST(ArtStream, AFileAndAStreamTakeEachOthersPlace)
     EXPECT_STREQ(ArtFile(), L"");
 }
 
+TEST(ArtStream, TheWorkersBytesTakeTheFilesPlaceOnly)
+{
+    const BYTE bytes[] = {1, 2, 3};
+    ASSERT_TRUE(HoldArtFile(L"C:\\music\\folder.jpg"));
+    IStream *read = CopyIntoStream(bytes, sizeof bytes);
+    ASSERT_NE(read, nullptr);
+    AdoptArtFileBytes(read);
+    EXPECT_EQ(ArtStream(), read);
+    EXPECT_STREQ(ArtFile(), L"");
+
+    // Bytes coming after the file was let go are dropped.
+    IStream *late = CopyIntoStream(bytes, sizeof bytes);
+    late->AddRef();
+    ReleaseArtStream();
+    AdoptArtFileBytes(late);
+    EXPECT_EQ(ArtStream(), nullptr);
+    EXPECT_EQ(late->Release(), 0u);
+}
+
 TEST(MemoryStream, FilledInPlaceHoldsExactlyTheBytesWritten)
 {
     IStream *stream = StreamFilledInPlace(100, [](void *bytes, DWORD capacity) -> DWORD {
