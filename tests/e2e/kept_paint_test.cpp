@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "art/picture_file.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/reference_paint.h"
 
@@ -386,6 +387,12 @@ std::vector<PictureSource> EverySource()
     return {
         {"no picture", [] { return WriteTrackFile(TempFolder(L"kept-none") + L"\\01 track.mp3"); }},
         {"folder file", [] { return TrackWithPattern(L"kept-folder", 60, 40); }},
+        {"a folder file past the head the player's thread reads, read by the worker",
+         [] {
+             std::wstring track = TrackWithPattern(L"kept-folder-large", 60, 40);
+             EXPECT_TRUE(PadFileTo(track.substr(0, track.find_last_of(L'\\')) + L"\\folder.png", 2 * kPictureHeadBytes));
+             return track;
+         }},
         {"zip", [] { return FixtureCopy(L"zip\\pictures_deflated.zip", L"kept-zip", L"album.zip") + L"/01.mp3"; }},
         {"ID3v2", [] { return FixtureCopy(L"ffmpeg_id3v23_apic.mp3", L"kept-id3v2", L"01.mp3"); }},
         {"FLAC", [] { return FixtureCopy(L"metaflac_one_picture.flac", L"kept-flac", L"01.flac"); }},
