@@ -3,30 +3,37 @@
 // picture is.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "art/memory_stream.h"
 #include "art/upright_picture.h"
 #include "common/gdiplus_session.h"
 #include "tests/unit/win32/fixture_files.h"
 
 namespace {
 
-// The fixture's bytes in a stream of their own.
-IStream *FixtureStream(const wchar_t *name)
-{
-    std::vector<uint8_t> bytes = ReadFileBytes(FixturePath(name));
-    IStream *stream = nullptr;
-    if (bytes.empty() || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream))) return nullptr;
-    ULONG written = 0;
-    stream->Write(bytes.data(), ULONG(bytes.size()), &written);
-    return stream;
-}
-
 class SmallCopyOf : public testing::Test {
 protected:
     void SetUp() override { gdiplus_.Start(); }
-    void TearDown() override { gdiplus_.End(); }
+    void TearDown() override
+    {
+        decoded_.reset();
+        stream_.reset(nullptr);
+        gdiplus_.End();
+    }
+    // The picture fixture decoded, kept until the next one or the test's end; null when it does not decode.
+    const DecodedPicture *Decoded(const wchar_t *fixture)
+    {
+        decoded_ = std::make_unique<DecodedPicture>();
+        std::vector<uint8_t> bytes = ReadFileBytes(FixturePath(fixture));
+        stream_.reset(bytes.empty() ? nullptr : CopyIntoStream(bytes.data(), DWORD(bytes.size())));
+        return stream_.get() && DecodePicture(stream_.get(), decoded_.get()) ? decoded_.get() : nullptr;
+    }
 
 private:
     GdiplusSession gdiplus_;
+    OwnedStream stream_;
+    std::unique_ptr<DecodedPicture> decoded_;
 };
 
 TEST_F(SmallCopyOf, APictureIsKeptUprightAndAtMost512ASide)
@@ -41,21 +48,16 @@ TEST_F(SmallCopyOf, APictureIsKeptUprightAndAtMost512ASide)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.fixture)));
-        IStream *stream = FixtureStream(c.fixture);
-        ASSERT_TRUE(stream);
-        {
-            DecodedPicture decoded;
-            ASSERT_TRUE(DecodePicture(stream, &decoded));
-            SmallCopy copy;
-            ASSERT_TRUE(MakeSmallCopy(decoded, &copy, nullptr));
-            EXPECT_EQ(copy.picture.width, c.copyWidth);
-            EXPECT_EQ(copy.picture.height, c.copyHeight);
-            EXPECT_EQ(copy.pixels.rows().width, c.copyWidth);
-            EXPECT_EQ(copy.pixels.rows().height, c.copyHeight);
-            EXPECT_EQ(copy.pictureWidth, c.pictureWidth);
-            EXPECT_EQ(copy.pictureHeight, c.pictureHeight);
-        }
-        stream->Release();
+        const DecodedPicture *decoded = Decoded(c.fixture);
+        ASSERT_TRUE(decoded);
+        SmallCopy copy;
+        ASSERT_TRUE(MakeSmallCopy(*decoded, &copy, nullptr));
+        EXPECT_EQ(copy.picture.width, c.copyWidth);
+        EXPECT_EQ(copy.picture.height, c.copyHeight);
+        EXPECT_EQ(copy.pixels.rows().width, c.copyWidth);
+        EXPECT_EQ(copy.pixels.rows().height, c.copyHeight);
+        EXPECT_EQ(copy.pictureWidth, c.pictureWidth);
+        EXPECT_EQ(copy.pictureHeight, c.pictureHeight);
     }
 }
 
@@ -63,41 +65,31 @@ TEST_F(SmallCopyOf, APictureIsKeptUprightAndAtMost512ASide)
 // sampling would leave black and white pixels.
 TEST_F(SmallCopyOf, AFineCheckerboardIsAveragedToGrey)
 {
-    IStream *stream = FixtureStream(L"pictures\\checkerboard_3000.png");
-    ASSERT_TRUE(stream);
-    {
-        DecodedPicture decoded;
-        ASSERT_TRUE(DecodePicture(stream, &decoded));
-        SmallCopy copy;
-        ASSERT_TRUE(MakeSmallCopy(decoded, &copy, nullptr));
-        const PixelRows &rows = copy.pixels.rows();
-        int darkest = 255, lightest = 0;
-        for (int i = 0; i < rows.width * rows.height; ++i) {
-            int green = (rows.pixels[i] >> 8) & 0xFF;
-            darkest = green < darkest ? green : darkest;
-            lightest = green > lightest ? green : lightest;
-        }
-        EXPECT_GE(darkest, 100);
-        EXPECT_LE(lightest, 155);
+    const DecodedPicture *decoded = Decoded(L"pictures\\checkerboard_3000.png");
+    ASSERT_TRUE(decoded);
+    SmallCopy copy;
+    ASSERT_TRUE(MakeSmallCopy(*decoded, &copy, nullptr));
+    const PixelRows &rows = copy.pixels.rows();
+    int darkest = 255, lightest = 0;
+    for (int i = 0; i < rows.width * rows.height; ++i) {
+        int green = (rows.pixels[i] >> 8) & 0xFF;
+        darkest = green < darkest ? green : darkest;
+        lightest = green > lightest ? green : lightest;
     }
-    stream->Release();
+    EXPECT_GE(darkest, 100);
+    EXPECT_LE(lightest, 155);
 }
 
 // The worker gives a copy up for the next request: none is kept, and asking stops at once.
 TEST_F(SmallCopyOf, AGivenUpCopyIsNone)
 {
-    IStream *stream = FixtureStream(L"pictures\\checkerboard_3000.png");
-    ASSERT_TRUE(stream);
-    {
-        DecodedPicture decoded;
-        ASSERT_TRUE(DecodePicture(stream, &decoded));
-        static int asked;
-        asked = 0;
-        SmallCopy copy;
-        EXPECT_FALSE(MakeSmallCopy(decoded, &copy, [] { return ++asked < 3; }));
-        EXPECT_EQ(asked, 3);
-    }
-    stream->Release();
+    const DecodedPicture *decoded = Decoded(L"pictures\\checkerboard_3000.png");
+    ASSERT_TRUE(decoded);
+    static int asked;
+    asked = 0;
+    SmallCopy copy;
+    EXPECT_FALSE(MakeSmallCopy(*decoded, &copy, [] { return ++asked < 3; }));
+    EXPECT_EQ(asked, 3);
 }
 
 }  // namespace
