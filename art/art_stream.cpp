@@ -32,6 +32,7 @@ void SetArtSource(DWORD source)
 
 bool FillArtStream(const void *bytes, DWORD count)
 {
+    // The picture before goes first, so that the two are never held at once.
     ReleaseArtStream();
     return HoldArtStream(CopyIntoStream(bytes, count));
 }

@@ -93,22 +93,17 @@ inline Stalls StallsBetween(const ReplyProbe *probe, double from, double to)
     return stalls;
 }
 
-// What the probe saw while the main thread ran action and then pumped the
-// host's loop until done held: the stalls and the time until done held, both
-// from the action's start. Answers false when done did not hold within timeoutMs.
-struct Pumped {
-    Stalls stalls;
-    double untilDone;  // microseconds
-};
+// The stalls the probe saw while the main thread ran action and then pumped the
+// host's loop until done held, from the action's start. Answers false when done
+// did not hold within timeoutMs.
 inline bool StallsUntil(const ReplyProbe *probe, const std::function<void()> &action, const std::function<bool()> &done,
-                        DWORD timeoutMs, Pumped *pumped)
+                        DWORD timeoutMs, Stalls *stalls)
 {
     double start = NowMicroseconds();
     action();
     bool held = PumpUntil(done, timeoutMs);
     double end = NowMicroseconds();
     PumpUntil([&] { return ProbeAnsweredSince(probe, end); });
-    pumped->stalls = StallsBetween(probe, start, end);
-    pumped->untilDone = end - start;
+    *stalls = StallsBetween(probe, start, end);
     return held;
 }

@@ -189,9 +189,9 @@ struct Bench {
 
 // Runs action, then pumps until done; false (and the bench marked unmeasured) when done did not come.
 static bool Measure(Bench *bench, const std::function<void()> &action, const std::function<bool()> &done,
-                    Pumped *pumped)
+                    Stalls *stalls)
 {
-    bool held = StallsUntil(bench->probe, action, done, kSettleTimeoutMs, pumped);
+    bool held = StallsUntil(bench->probe, action, done, kSettleTimeoutMs, stalls);
     if (!held) bench->measured = false;
     return held && bench->counted;
 }
@@ -199,14 +199,14 @@ static bool Measure(Bench *bench, const std::function<void()> &action, const std
 static void ChangeTrack(Bench *bench, int track, const std::function<bool()> &shown, TrackChangeFigures *figures,
                         bool withBand)
 {
-    Pumped pumped;
+    Stalls stalls;
     double changedAt = 0;
     auto change = [&] {
         changedAt = NowMicroseconds();
         HostPlay(track);
     };
-    if (!Measure(bench, change, shown, &pumped)) return;
-    KeepLeast(withBand ? &figures->withBand : &figures->withoutBand, pumped.stalls.longest);
+    if (!Measure(bench, change, shown, &stalls)) return;
+    KeepLeast(withBand ? &figures->withBand : &figures->withoutBand, stalls.longest);
     if (withBand) KeepLeast(&figures->untilShown, LastArtPaint - changedAt);
 }
 
@@ -249,10 +249,10 @@ static void StepBandHeight(Bench *bench, bool (*shown)(), double *longest)
         UINT height;
     } steps[] = {{WHEEL_DELTA, height + kStepPixels}, {-WHEEL_DELTA, height}};
     for (const auto &step : steps) {
-        Pumped pumped;
+        Stalls stalls;
         auto post = [&] { PostBandStep(step.delta); };
         auto stepped = [&] { return BandHeight() == step.height && shown(); };
-        if (Measure(bench, post, stepped, &pumped)) KeepLeast(longest, pumped.stalls.longest);
+        if (Measure(bench, post, stepped, &stalls)) KeepLeast(longest, stalls.longest);
     }
 }
 
@@ -294,15 +294,15 @@ static void QuickSkips(Bench *bench, const SkipRun &run, double *blocked, double
         return skipper && WaitForSingleObject(skipper, 0) == WAIT_OBJECT_0 && HostCurrentIndex() == kSkips &&
                run.landed();
     };
-    Pumped pumped;
-    bool counted = Measure(bench, skip, done, &pumped);
+    Stalls stalls;
+    bool counted = Measure(bench, skip, done, &stalls);
     if (skipper) {
         WaitForSingleObject(skipper, INFINITE);
         CloseHandle(skipper);
     }
     if (!counted) return;
-    KeepLeast(blocked, pumped.stalls.blocked);
-    if (longest) KeepLeast(longest, pumped.stalls.longest);
+    KeepLeast(blocked, stalls.blocked);
+    if (longest) KeepLeast(longest, stalls.longest);
 }
 
 // The band's own work for a new cover, done on the player's thread without the worker.
