@@ -8,11 +8,3 @@ struct ArtPlacement {
 
 // viewWidth × viewHeight view, pictureWidth × pictureHeight picture (both sizes above 0).
 ArtPlacement FitPicture(int viewWidth, int viewHeight, int pictureWidth, int pictureHeight);
-
-struct SourceLabel {
-    const wchar_t *text;
-    uint32_t argb;
-};
-
-// The debug label for an ArtSource value: low byte the source, second byte the embedded kind.
-SourceLabel SourceLabelFor(uint32_t artSource);

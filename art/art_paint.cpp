@@ -4,6 +4,7 @@
 #include <gdiplus.h>
 
 #include "art/art_fit.h"
+#include "art/art_source.h"
 #include "art/paint_guards.h"
 #include "art/upright_picture.h"
 
@@ -82,7 +83,7 @@ PictureVerdict PaintDecodedArt(HDC dc, const RECT &client, const DecodedPicture 
 PictureVerdict PaintArtView(HDC dc, const RECT &client, IStream *stream, const ArtLook &look, PictureVerdict known)
 {
     DecodedPicture decoded;
-    bool decodes = PictureMayDecode(known) && DecodePicture(stream, &decoded);
+    bool decodes = PictureMayDecode(known) && DecodeWithGdiplus(stream, &decoded);
     return PaintDecodedArt(dc, client, decodes ? &decoded : nullptr, look, known);
 }
 

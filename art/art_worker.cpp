@@ -1,48 +1,35 @@
 #include "art/art_worker.h"
 
-#include <memory>
 #include <new>
+#include <utility>
 
-#include "art/memory_stream.h"
 #include "common/dib_section.h"
-#include "common/win32_scope.h"
 
+// The lock guards waiting, ready and stopping, which both threads touch. The
+// player's thread alone writes thread, wake and view, and only while no worker
+// runs: before it starts and after it has ended.
 struct Worker {
     CRITICAL_SECTION lock;
     HANDLE thread, wake;
-    HWND view;            // where renderings are posted, until the stop begins
-    ArtRequest *waiting;  // the newest request not yet begun
-    ArtRendering *ready;  // the newest rendering not yet taken
+    HWND view;                              // where renderings are posted, until the stop begins
+    std::unique_ptr<ArtRequest> waiting;    // the newest request not yet begun
+    std::unique_ptr<ArtRendering> ready;    // the newest rendering not yet taken
     bool stopping;
 };
 static Worker Work;
 
-static void FreeArtRequest(ArtRequest *request)
-{
-    if (!request) return;
-    if (request->stream) request->stream->Release();
-    delete request;
-}
-
-void FreeArtRendering(ArtRendering *rendering)
-{
-    if (!rendering) return;
-    if (rendering->bitmap) DeleteObject(rendering->bitmap);
-    if (rendering->read) rendering->read->Release();
-    delete rendering;
-}
-
 // A rendering of request's inputs drawn by paint(dc, client), which answers the verdict.
 template <typename Paint>
-static ArtRendering *MakeRendering(HDC dc, const ArtRequest &request, bool exact, Paint paint)
+static std::unique_ptr<ArtRendering> MakeRendering(HDC dc, const ArtRequest &request, bool exact, Paint paint)
 {
-    auto *rendering = new (std::nothrow) ArtRendering{request.inputs, nullptr, request.known, exact, nullptr};
+    std::unique_ptr<ArtRendering> rendering(
+        new (std::nothrow) ArtRendering{request.inputs, OwnedGdiObject(), request.known, exact, OwnedStream()});
     if (!rendering) return nullptr;
     RECT client = {0, 0, request.inputs.width, request.inputs.height};
-    rendering->bitmap = CreateTopDownDib(dc, client.right, client.bottom, 32);
-    if (!rendering->bitmap) return rendering;
+    rendering->bitmap.reset(CreateTopDownDib(dc, client.right, client.bottom, 32));
+    if (!rendering->bitmap.get()) return rendering;
     {
-        ScopedSelect into(dc, rendering->bitmap);
+        ScopedSelect into(dc, rendering->bitmap.get());
         ScopedDCState fresh(dc);
         rendering->verdict = paint(dc, client);
     }
@@ -58,21 +45,21 @@ static ArtLook LookOf(const ArtRequest &request)
 // The request's picture: its own stream, or its file read into read.
 static IStream *PictureStream(const ArtRequest &request, OwnedStream *read)
 {
-    if (request.stream) return request.stream;
-    read->reset(ReadPictureFile(request.file));
+    if (request.stream.get()) return request.stream.get();
+    *read = ReadPictureFile(request.file);
     return read->get();
 }
 
 // The bytes read of the request's file go to the view with the exact rendering, so
 // that the view keeps them for the picture's new sizes as it keeps any picture's.
 // A clone of its own: the decoded bitmap here may still read the worker's.
-static ArtRendering *HandingOver(ArtRendering *rendering, const OwnedStream &read)
+static std::unique_ptr<ArtRendering> HandingOver(std::unique_ptr<ArtRendering> rendering, const OwnedStream &read)
 {
-    if (rendering && read.get() && FAILED(read.get()->Clone(&rendering->read))) rendering->read = nullptr;
+    if (rendering) rendering->read = CloneStream(read.get());
     return rendering;
 }
 
-ArtRendering *RenderArtRequest(const ArtRequest &request)
+std::unique_ptr<ArtRendering> RenderArtRequest(const ArtRequest &request)
 {
     MemoryDC dc(nullptr);
     if (!dc.get()) return nullptr;
@@ -102,20 +89,17 @@ static bool RequestWaiting()
 }
 
 // Hands the rendering to the view, in place of one it has not taken yet.
-static void Deliver(ArtRendering *rendering)
+static void Deliver(std::unique_ptr<ArtRendering> rendering)
 {
     if (!rendering) return;
+    std::unique_ptr<ArtRendering> untaken;
     EnterCriticalSection(&Work.lock);
-    if (Work.stopping) {
-        LeaveCriticalSection(&Work.lock);
-        FreeArtRendering(rendering);
-        return;
+    if (!Work.stopping) {
+        untaken = std::move(Work.ready);
+        Work.ready = std::move(rendering);
+        PostMessageW(Work.view, kArtRenderingReady, 0, 0);
     }
-    ArtRendering *untaken = Work.ready;
-    Work.ready = rendering;
-    PostMessageW(Work.view, kArtRenderingReady, 0, 0);
     LeaveCriticalSection(&Work.lock);
-    FreeArtRendering(untaken);
 }
 
 // The small copy waits for no request: the next picture matters more than a new size of this one.
@@ -124,14 +108,14 @@ static bool NothingElseToDo()
     return !RequestWaiting() && !Stopping();
 }
 
-// The next request, waiting for one; null once the worker is to stop.
-static ArtRequest *NextRequest()
+// The next request, waiting for one; none once the worker is to stop.
+static std::unique_ptr<ArtRequest> NextRequest()
 {
     for (;;) {
         EnterCriticalSection(&Work.lock);
         bool stopping = Work.stopping;
-        ArtRequest *request = stopping ? nullptr : Work.waiting;
-        if (request) Work.waiting = nullptr;
+        std::unique_ptr<ArtRequest> request;
+        if (!stopping) request = std::move(Work.waiting);
         LeaveCriticalSection(&Work.lock);
         if (request || stopping) return request;
         WaitForSingleObject(Work.wake, INFINITE);
@@ -141,12 +125,12 @@ static ArtRequest *NextRequest()
 // The small copy of the picture last decoded, and which picture it is.
 struct KeptCopy {
     std::unique_ptr<SmallCopy> copy;
-    unsigned streamGeneration;
+    unsigned pictureGeneration;
 };
 
 static void Render(HDC dc, const ArtRequest &request, KeptCopy *kept)
 {
-    bool samePicture = kept->copy && kept->streamGeneration == request.inputs.streamGeneration;
+    bool samePicture = kept->copy && kept->pictureGeneration == request.inputs.pictureGeneration;
     if (samePicture && PictureMayDecode(request.known)) {
         Deliver(MakeRendering(dc, request, false, [&](HDC target, const RECT &client) {
             PaintArtFromCopy(target, client, *kept->copy, LookOf(request));
@@ -158,7 +142,7 @@ static void Render(HDC dc, const ArtRequest &request, KeptCopy *kept)
     if (!samePicture) kept->copy.reset();
     OwnedStream read;  // outlives the decoded bitmap, which may read it
     DecodedPicture decoded;
-    bool decodes = PictureMayDecode(request.known) && DecodePicture(PictureStream(request, &read), &decoded);
+    bool decodes = PictureMayDecode(request.known) && DecodeWithGdiplus(PictureStream(request, &read), &decoded);
     if (Stopping()) return;
     Deliver(HandingOver(MakeRendering(dc, request, true,
                                       [&](HDC target, const RECT &client) {
@@ -170,7 +154,7 @@ static void Render(HDC dc, const ArtRequest &request, KeptCopy *kept)
     std::unique_ptr<SmallCopy> copy(new (std::nothrow) SmallCopy());
     if (copy && MakeSmallCopy(decoded, copy.get(), NothingElseToDo)) {
         kept->copy = std::move(copy);
-        kept->streamGeneration = request.inputs.streamGeneration;
+        kept->pictureGeneration = request.inputs.pictureGeneration;
     }
 }
 
@@ -178,10 +162,8 @@ static DWORD WINAPI WorkerMain(void *)
 {
     MemoryDC dc(nullptr);
     KeptCopy kept = {};
-    while (ArtRequest *request = NextRequest()) {
+    while (std::unique_ptr<ArtRequest> request = NextRequest())
         if (dc.get()) Render(dc.get(), *request, &kept);
-        FreeArtRequest(request);
-    }
     return 0;
 }
 
@@ -200,26 +182,26 @@ static bool StartArtWorker(HWND view)
     return false;
 }
 
-bool AskArtWorker(HWND view, const ArtRequest &request)
+bool AskArtWorker(HWND view, ArtRequest *request)
 {
     if (!Work.thread && !StartArtWorker(view)) return false;
-    auto *queued = new (std::nothrow) ArtRequest(request);
+    std::unique_ptr<ArtRequest> queued(new (std::nothrow) ArtRequest());
     if (!queued) return false;
+    *queued = std::move(*request);
+    std::unique_ptr<ArtRequest> replaced;
     EnterCriticalSection(&Work.lock);
-    ArtRequest *replaced = Work.waiting;
-    Work.waiting = queued;
+    replaced = std::move(Work.waiting);
+    Work.waiting = std::move(queued);
     LeaveCriticalSection(&Work.lock);
-    FreeArtRequest(replaced);
     SetEvent(Work.wake);
     return true;
 }
 
-ArtRendering *TakeArtRendering()
+std::unique_ptr<ArtRendering> TakeArtRendering()
 {
     if (!Work.thread) return nullptr;
     EnterCriticalSection(&Work.lock);
-    ArtRendering *rendering = Work.ready;
-    Work.ready = nullptr;
+    std::unique_ptr<ArtRendering> rendering = std::move(Work.ready);
     LeaveCriticalSection(&Work.lock);
     return rendering;
 }
@@ -235,7 +217,5 @@ void StopArtWorker()
     CloseHandle(Work.thread);
     CloseHandle(Work.wake);
     DeleteCriticalSection(&Work.lock);
-    FreeArtRequest(Work.waiting);
-    FreeArtRendering(Work.ready);
     Work = Worker();
 }

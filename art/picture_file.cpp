@@ -1,6 +1,5 @@
 #include "art/picture_file.h"
 
-#include "art/memory_stream.h"
 #include "art/picture_header.h"
 #include "common/picture_limit.h"
 #include "common/win32_scope.h"
@@ -27,15 +26,13 @@ static bool ReadFromStart(HANDLE file, void *bytes, DWORD capacity, DWORD *read)
     return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && ReadFile(file, bytes, capacity, read, nullptr);
 }
 
-bool PictureHeadDrawable(HANDLE file)
+bool PictureHeadDrawable(HANDLE file, PictureHead *head)
 {
-    // Kept: a block this large, new at every track, would cost its pages' first touch each time.
-    static unsigned char head[kPictureHeadBytes];
     DWORD read = 0;
-    return ReadFromStart(file, head, kPictureHeadBytes, &read) && IsDrawablePicture(head, read);
+    return ReadFromStart(file, head->bytes, kPictureHeadBytes, &read) && IsDrawablePicture(head->bytes, read);
 }
 
-IStream *ReadPictureStream(HANDLE file, DWORD size)
+OwnedStream ReadPictureStream(HANDLE file, DWORD size)
 {
     // Read straight into the stream's memory: a large picture is never copied.
     return StreamFilledInPlace(size, [&](void *bytes, DWORD capacity) -> DWORD {
@@ -45,9 +42,19 @@ IStream *ReadPictureStream(HANDLE file, DWORD size)
     });
 }
 
-IStream *ReadPictureFile(const wchar_t *name)
+OwnedStream ReadPictureFile(const wchar_t *name)
 {
     DWORD size = 0;
     OwnedHandle file(OpenPictureFile(name, &size));
-    return file.get() ? ReadPictureStream(file.get(), size) : nullptr;
+    return file.get() ? ReadPictureStream(file.get(), size) : OwnedStream();
+}
+
+PictureFileLoad LoadPictureFile(const wchar_t *name, PictureHead *head, OwnedStream *stream)
+{
+    DWORD size = 0;
+    OwnedHandle file(OpenPictureFile(name, &size));
+    if (!file.get()) return kPictureFileRefused;
+    if (size > kPictureHeadBytes && PictureHeadDrawable(file.get(), head)) return kPictureFileByName;
+    *stream = ReadPictureStream(file.get(), size);
+    return stream->get() ? kPictureFileRead : kPictureFileRefused;
 }

@@ -1,6 +1,7 @@
 // The picture names looked for in an archive and in the track's folder, in
 // order; each is tried only when its bit is set in that source's flag word.
 // A ".jpeg" spelling shares its ".jpg" name's bit and is tried right after it.
+// Portable.
 #pragma once
 
 struct PictureName {
@@ -30,4 +31,14 @@ constexpr int AllPictureNames()
     int all = 0;
     for (const PictureName &picture : kPictureNames) all |= picture.mask;
     return all;
+}
+
+// Offers tryName each name enabled in flags, from index firstName on, in order,
+// until it answers true: the index of that name, or kPictureNameCount when none did.
+template <typename TryName>
+int FirstPictureName(int flags, int firstName, TryName tryName)
+{
+    for (int i = firstName; i < kPictureNameCount; ++i)
+        if ((flags & kPictureNames[i].mask) && tryName(kPictureNames[i])) return i;
+    return kPictureNameCount;
 }

@@ -24,7 +24,7 @@ static int StreamOrientation(IStream *stream)
     return orientation;
 }
 
-bool DecodePicture(IStream *stream, DecodedPicture *picture)
+bool DecodeWithGdiplus(IStream *stream, DecodedPicture *picture)
 {
     if (!stream) return false;
     LARGE_INTEGER origin = {};

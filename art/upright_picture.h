@@ -17,7 +17,7 @@ struct DecodedPicture {
 };
 
 // False when stream is null, GDI+ makes no bitmap of it, or it has no size.
-bool DecodePicture(IStream *stream, DecodedPicture *picture);
+bool DecodeWithGdiplus(IStream *stream, DecodedPicture *picture);
 
 struct PreparedPicture {
     PixelBuffer pixels;  // what made draws from; released after it

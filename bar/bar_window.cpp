@@ -2,9 +2,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "art/art_rendering.h"
+#include "art/album_art.h"
 #include "art/art_view.h"
-#include "art/zip/unzip_api.h"
 #include "bar/bar_background.h"
 #include "bar/bar_commands.h"
 #include "bar/bar_font.h"
@@ -61,18 +60,14 @@ static LRESULT OnCreate(HWND bar, const CREATESTRUCTW *create)
 {
     // Taken only when the host has loaded it: the bar never loads uxtheme itself.
     BindTheme(GetModuleHandleW(L"uxtheme.dll"));
-    BindStreamQuery(HostWindow);
-    LoadUnzip32();
     HWND hostFontWindow = HostWindowQuery(HostWindow, kWindowFont);
     HostRebar = HostWindowQuery(HostWindow, kWindowRebar);
     HostVolumeBar = HostWindowQuery(HostWindow, kWindowVolumeBar);
     HostSeekBar = HostWindowQuery(HostWindow, kWindowSeekBar);
-    LoadBarSettings();
     CreateChildren(bar, create->hInstance);
     PickBarFont(Settings, hostFontWindow);
     if (!Settings.name[0]) InstallHostFontHook(hostFontWindow);
     InstallHostVolumeHook(HostVolumeBar);
-    InstallArtViewHook(ArtView);
     InstallTrackbarHooks(VolumeBar, SeekBar);
     return 0;
 }
@@ -90,7 +85,7 @@ static LRESULT OnDestroy()
 static LRESULT OnDisplayChange(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ForgetBarBackground();
-    ForgetArtRendering();
+    ForgetArtViewRendering(ArtView);
     return DefWindowProcW(bar, message, wParam, lParam);
 }
 
@@ -184,6 +179,9 @@ LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return OnBarMouseWheel(window, wParam, lParam);
     case WM_CONTEXTMENU:
         return OnContextMenu(window, wParam, lParam);
+    case kArtPictureUndecodable:
+        PassOverUndecodableArt(ArtView, NowPlaying(), static_cast<unsigned>(wParam));
+        return 0;
     case WM_THEMECHANGED:
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:

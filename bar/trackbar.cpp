@@ -3,11 +3,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <initializer_list>
+
 #include "bar/bar_background.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
 #include "bar/trackbar_position.h"
-#include "common/subclass.h"
 #include "common/win32_scope.h"
 #include "link/bass_api.h"
 #include "link/host_query.h"
@@ -15,14 +16,16 @@
 #include "link/playback_position.h"
 #include "link/plugin_state.h"
 
-static WNDPROC PrevVolumeBarProc;
-static WNDPROC PrevSeekBarProc;
+const UINT_PTR kTrackbarSubclassId = 1;
+
 static bool SeekDragging;
+
+static LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 
 void InstallTrackbarHooks(HWND volumeBar, HWND seekBar)
 {
-    InstallSubclass(volumeBar, TrackbarProc, &PrevVolumeBarProc);
-    InstallSubclass(seekBar, TrackbarProc, &PrevSeekBarProc);
+    for (HWND trackbar : {volumeBar, seekBar})
+        if (trackbar) SetWindowSubclass(trackbar, TrackbarProc, kTrackbarSubclassId, 0);
 }
 
 static bool IsBarTrackbar(HWND window)
@@ -99,22 +102,21 @@ static LRESULT OnMouseWheel(HWND trackbar, WPARAM wParam, LPARAM lParam)
 // The trackbar redraws only the thumb's old and new rectangles on a move (and only the thumb on
 // enabling), each against the channel and background of that moment; drawn whole instead, the
 // thumb never shows a strip of an earlier frame beside it.
-static LRESULT RedrawWholeOnChange(HWND window, WNDPROC previous, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT RedrawWholeOnChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT before = SendMessageW(window, TBM_GETPOS, 0, 0);
-    LRESULT result = CallWindowProcW(previous, window, message, wParam, lParam);
+    LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     if (message == WM_ENABLE || (wParam && SendMessageW(window, TBM_GETPOS, 0, 0) != before))
         InvalidateRect(window, nullptr, FALSE);
     return result;
 }
 
-LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    WNDPROC previous = window == VolumeBar ? PrevVolumeBarProc : PrevSeekBarProc;
     switch (message) {
     case TBM_SETPOS:
     case WM_ENABLE:
-        return RedrawWholeOnChange(window, previous, message, wParam, lParam);
+        return RedrawWholeOnChange(window, message, wParam, lParam);
     case WM_ERASEBKGND:
         return 1;
     case WM_LBUTTONDOWN:
@@ -132,8 +134,11 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_MOUSEWHEEL:
         return OnMouseWheel(window, wParam, lParam);
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, TrackbarProc, kTrackbarSubclassId);
+        break;
     }
-    return CallWindowProcW(previous, window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 bool SeekThumbDragged()

@@ -8,9 +8,8 @@
 
 #include "link/now_playing.h"
 
-// Subclasses both bars with TrackbarProc.
+// Subclasses both bars (through comctl32, each subclass removed when its window goes).
 void InstallTrackbarHooks(HWND volumeBar, HWND seekBar);
-LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // True from a press on the seek bar until its thumb is dropped or the drag is given up.
 bool SeekThumbDragged();
 // The host's timer went off: unless the user drags it, the seek bar's thumb

@@ -18,15 +18,30 @@ private:
     HGDIOBJ previous_;
 };
 
-// Deletes a GDI object (pen, brush, bitmap, font) at scope end.
+// Deletes a GDI object (pen, brush, bitmap, font) at scope end; moved, it changes owner.
 class OwnedGdiObject {
 public:
-    explicit OwnedGdiObject(HGDIOBJ object) : object_(object) {}
-    ~OwnedGdiObject()
+    explicit OwnedGdiObject(HGDIOBJ object = nullptr) : object_(object) {}
+    ~OwnedGdiObject() { reset(nullptr); }
+    HGDIOBJ get() const { return object_; }
+    void reset(HGDIOBJ object)
     {
         if (object_) DeleteObject(object_);
+        object_ = object;
     }
-    HGDIOBJ get() const { return object_; }
+    // Gives the object up to a caller that deletes it.
+    HGDIOBJ release()
+    {
+        HGDIOBJ object = object_;
+        object_ = nullptr;
+        return object;
+    }
+    OwnedGdiObject(OwnedGdiObject &&other) noexcept : object_(other.release()) {}
+    OwnedGdiObject &operator=(OwnedGdiObject &&other) noexcept
+    {
+        if (this != &other) reset(other.release());
+        return *this;
+    }
     OwnedGdiObject(const OwnedGdiObject &) = delete;
     OwnedGdiObject &operator=(const OwnedGdiObject &) = delete;
 

@@ -1,6 +1,7 @@
 #include "plugin/new_track.h"
 
-#include "art/resolver.h"
+#include "art/album_art.h"
+#include "art/art_view.h"
 #include "bar/bar_state.h"
 #include "bar/setting_records.h"
 #include "bar/settings.h"
@@ -11,5 +12,5 @@ void ShowNewTrack(HWND host)
 {
     EnableWindow(SeekBar, HostQuery(host, kQueryLengthSeconds, 0) > 0);
     QueryNowPlaying(host);
-    ResolveAlbumArt(NowPlaying(), ArtSearchOf(Settings));
+    ShowAlbumArt(ArtView, NowPlaying(), ArtSearchOf(Settings));
 }

@@ -4,14 +4,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "art/art_stream.h"
+#include "art/album_art.h"
 #include "art/art_view.h"
 #include "art/art_worker.h"
+#include "art/zip/unzip_api.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
 #include "common/gdiplus_session.h"
 #include "common/host_subclass.h"
-#include "common/subclass.h"
 #include "link/band_record.h"
 #include "link/bass_api.h"
 #include "link/host_query.h"
@@ -32,6 +32,10 @@ static INT_PTR OnStart(HWND host, REBARBANDINFOW *band, int *out)
     // The first of the plug-in's subclasses, before the bar's creation installs the others.
     InstallHostMainHook(host);
     CreateTextCarrier();
+    // What the bar and the album art work with, bound once and handed down.
+    BindStreamQuery(host);
+    LoadUnzip32();
+    LoadBarSettings();
     CreateBarWindow(host, PluginModule);
     FillBandInfo(band, place, BarWindow, Settings.bandheight);
     *out = place.index;
@@ -44,11 +48,9 @@ static INT_PTR OnEnd()
     DestroyBarWindow(PluginModule);
     DestroyTextCarrier();
     // The host may unload the DLL now while its windows live on: nothing of ours may stay on them.
-    RestoreSubclasses();
     RemoveHostSubclasses();
     // Nothing of the art worker may outlive GDI+, whoever destroyed the view.
     StopArtWorker();
-    ReleaseArtStream();
     GdiplusLibrary.End();
     return 1;
 }
@@ -58,7 +60,7 @@ static INT_PTR OnStateChange()
     if (!IsIdlePlayState(HostQuery(HostWindow, kQueryPlayState, 0))) return 1;
     EnableWindow(SeekBar, FALSE);
     ClearTrackTexts();
-    ReleaseArtStream();
+    ClearAlbumArt(ArtView);
     InvalidateRect(BarWindow, nullptr, TRUE);
     InvalidateRect(ArtView, nullptr, TRUE);
     SendMessageW(SeekBar, TBM_SETPOS, TRUE, 0);

@@ -1,10 +1,12 @@
 // Taking one entry of a zip archive out into memory through the archive library.
 #pragma once
+#include <functional>
+
 #include "art/zip/unzip_seam.h"
 
 // Takes the bytes the library wrote, which last only for the call; false when
 // they are not what was looked for.
-typedef bool (*ZipBytesSink)(const void *bytes, uint32_t count);
+typedef std::function<bool(const void *bytes, uint32_t count)> ZipBytesSink;
 
 // Extracts the entry record describes into a buffer of its recorded size and hands
 // keep as many bytes as the library reports written (never more than the buffer).
@@ -12,4 +14,5 @@ typedef bool (*ZipBytesSink)(const void *bytes, uint32_t count);
 // kMaxPictureBytes or more than deflate can make of its compressed size (nothing
 // is allocated for these), a buffer that cannot be had, or an extraction that
 // fails; false too when keep refuses the bytes.
-bool ExtractZipEntry(const UnzipSeam &unzip, const char *archive, const UnzipRecord &record, ZipBytesSink keep);
+bool ExtractZipEntry(const UnzipSeam &unzip, const char *archive, const UnzipRecord &record,
+                     const ZipBytesSink &keep);

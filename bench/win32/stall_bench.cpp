@@ -308,9 +308,8 @@ static void QuickSkips(Bench *bench, const SkipRun &run, double *blocked, double
 // The band's own work for a new cover, done on the player's thread without the worker.
 static void ReadDecodeAndDrawAsTheBand(const Cover &cover, HDC target, const RECT &view)
 {
-    IStream *stream = ReadPictureFile(CoverPicture(cover).c_str());
-    PaintArtView(target, view, stream, ArtLook{kArtSourceFolder, 0}, kPictureUntried);
-    if (stream) stream->Release();
+    OwnedStream stream = ReadPictureFile(CoverPicture(cover).c_str());
+    PaintArtView(target, view, stream.get(), ArtLook{kArtSourceFolder, 0}, kPictureUntried);
 }
 
 // Each cover decoded and drawn by GDI+ and as the band does it, and the largest also only decoded.

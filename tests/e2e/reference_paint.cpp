@@ -3,11 +3,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <utility>
+
 #include "art/art_paint.h"
-#include "art/art_stream.h"
-#include "art/art_view.h"
 #include "art/picture_file.h"
-#include "art/resolver.h"
+#include "art/picture_search.h"
 #include "art/zip/unzip_api.h"
 #include "bar/bar_background.h"
 #include "bar/bar_font.h"
@@ -26,8 +26,11 @@
 #include "resources/resource_ids.h"
 
 static GdiplusSession GdiplusLibrary;
-static HWND ReferenceFrame;  // the art view's parent, the list-view frame
+static HWND ReferenceFrame, ReferenceArtView;  // the list-view frame, and the art view inside it
 static WNDPROC DllBarProc, DllArtViewProc;
+// The picture the search found for the track, as the DLL's view holds it.
+static ArtPicture ReferencePicture;
+static PictureHead ReferenceHead;
 
 struct LayoutToggle {
     UINT command;
@@ -46,7 +49,7 @@ void StartReference(const ReferenceWindows &windows)
     PluginModule = GetModuleHandleW(L"tb_varnu.dll");
     HostWindow = windows.host;
     BarWindow = windows.bar;
-    ArtView = windows.artView;
+    ReferenceArtView = windows.artView;
     ReferenceFrame = GetParent(windows.artView);
     VolumeBar = windows.volumeBar;
     SeekBar = windows.seekBar;
@@ -61,14 +64,13 @@ void StartReference(const ReferenceWindows &windows)
     CreateTextCarrier();
     LoadUnzip32();
     ClearTrackTexts();
-    ReleaseArtStream();
-    SetArtSource(0);
+    ReferencePicture = ArtPicture();
 }
 
 void EndReference()
 {
     DestroyTextCarrier();
-    ReleaseArtStream();
+    ReferencePicture = ArtPicture();
     ReleaseBarFont();
     GdiplusLibrary.End();
 }
@@ -77,13 +79,16 @@ void ReferenceNewTrack(DWORD channel)
 {
     AnnounceChannel(channel);
     QueryNowPlaying(HostWindow);
-    ResolveAlbumArt(NowPlaying(), ArtSearchOf(Settings));
+    // The picture before goes first, as in the DLL.
+    ReferencePicture = ArtPicture();
+    ReferencePicture = std::move(
+        SearchArtPicture(NowPlaying(), ArtSearchOf(Settings), kFirstArtCandidate, &ReferenceHead).picture);
 }
 
 void ReferenceStop()
 {
     ClearTrackTexts();
-    ReleaseArtStream();
+    ReferencePicture = ArtPicture();
 }
 
 void ReferenceFollowFont(HFONT font)
@@ -174,10 +179,9 @@ static LRESULT CALLBACK ReferenceArtViewProc(HWND view, UINT message, WPARAM wPa
         RECT client;
         GetClientRect(view, &client);
         // A large picture file the band leaves to its worker is read here, as the view once read it at its paint.
-        IStream *file = ArtStream() ? nullptr : ReadPictureFile(ArtFile());
-        PaintArtView(paint.dc(), client, file ? file : ArtStream(), ArtLook{ArtSource(), Settings.debug},
-                     kPictureUntried);
-        if (file) file->Release();
+        OwnedStream file = ReferencePicture.stream.get() ? OwnedStream() : ReadPictureFile(ReferencePicture.file);
+        PaintArtView(paint.dc(), client, file.get() ? file.get() : ReferencePicture.stream.get(),
+                     ArtLook{ReferencePicture.source, Settings.debug}, kPictureUntried);
     }
     return CallWindowProcW(DllArtViewProc, view, message, wParam, lParam);
 }
@@ -187,11 +191,11 @@ void InstallReferencePaint()
     DllBarProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(BarWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReferenceBarProc)));
     DllArtViewProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(ArtView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReferenceArtViewProc)));
+        SetWindowLongPtrW(ReferenceArtView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReferenceArtViewProc)));
 }
 
 void RemoveReferencePaint()
 {
-    SetWindowLongPtrW(ArtView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DllArtViewProc));
+    SetWindowLongPtrW(ReferenceArtView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DllArtViewProc));
     SetWindowLongPtrW(BarWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DllBarProc));
 }

@@ -1,4 +1,5 @@
 #include "art/art_fit.h"
+#include "art/art_source.h"
 
 #include <gtest/gtest.h>
 #include <string>

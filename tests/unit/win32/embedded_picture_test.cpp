@@ -1,12 +1,12 @@
 // Embedded pictures of files made by real writers, read through the bass.dll
-// stand-in the way the resolver reads them, down to the bytes in ArtStream.
+// stand-in the way the picture search reads them, down to the bytes in the picture's stream.
 #include "art/tags/embedded_picture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 #include "art/art_source.h"
-#include "art/art_stream.h"
+#include "art/memory_stream.h"
 #include "link/bass_api.h"
 #include "tests/unit/win32/fixture_files.h"
 
@@ -23,7 +23,6 @@ protected:
     }
     void TearDown() override
     {
-        ReleaseArtStream();
         UseBassTable(BassApiTable{});
         if (bass_) FreeLibrary(bass_);
     }
@@ -36,17 +35,17 @@ protected:
     HMODULE bass_ = nullptr;
 };
 
-std::vector<uint8_t> ArtStreamBytes()
+std::vector<uint8_t> StreamBytes(IStream *stream)
 {
     std::vector<uint8_t> bytes;
-    if (!ArtStream()) return bytes;
+    if (!stream) return bytes;
     STATSTG stat = {};
-    ArtStream()->Stat(&stat, STATFLAG_NONAME);
+    stream->Stat(&stat, STATFLAG_NONAME);
     bytes.resize(size_t(stat.cbSize.QuadPart));
     LARGE_INTEGER origin = {};
-    ArtStream()->Seek(origin, STREAM_SEEK_SET, nullptr);
+    stream->Seek(origin, STREAM_SEEK_SET, nullptr);
     ULONG read = 0;
-    ArtStream()->Read(bytes.data(), ULONG(bytes.size()), &read);
+    stream->Read(bytes.data(), ULONG(bytes.size()), &read);
     bytes.resize(read);
     return bytes;
 }
@@ -85,13 +84,13 @@ TEST_F(EmbeddedPicture, RealWritersFrontCoverOfTheWinningKind)
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(GetPictureKind(picture), c.kind);
         ASSERT_NE(GetPictureBytes(picture), nullptr);
-        ASSERT_TRUE(FillArtStream(GetPictureBytes(picture), GetPictureLength(picture)));
+        OwnedStream stream = CopyIntoStream(GetPictureBytes(picture), GetPictureLength(picture));
+        ASSERT_NE(stream.get(), nullptr);
         FreePictureData(picture);
         Bass().StreamFree(channel);
         std::vector<uint8_t> expected = Expected(std::string(c.file) + "." + c.expected + ".bin");
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(ArtStreamBytes(), expected);
-        ReleaseArtStream();
+        EXPECT_EQ(StreamBytes(stream.get()), expected);
     }
 }
 

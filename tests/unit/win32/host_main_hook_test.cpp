@@ -11,7 +11,6 @@
 #include "bar/bar_state.h"
 #include "bar/trackbar.h"
 #include "common/host_subclass.h"
-#include "common/subclass.h"
 #include "interface/host_interface.h"
 #include "link/bass_api.h"
 #include "tests/support/host_contract.h"
@@ -52,7 +51,6 @@ protected:
     {
         // Ends a drag that a failing case left.
         SendMessageW(SeekBar, WM_LBUTTONUP, 0, 0);
-        RestoreSubclasses();
         RemoveHostSubclasses();
         DestroyWindow(SeekBar);
         DestroyWindow(host_);

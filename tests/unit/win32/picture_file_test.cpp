@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "art/art_stream.h"
 #include "art/picture_file.h"
-#include "art/resolver.h"
 #include "tests/unit/win32/fixture_files.h"
 
 namespace {
@@ -50,23 +48,23 @@ TEST(LoadPictureFile, OnlyALongFileWithADrawableHeadIsLeftToTheWorker)
     const struct {
         const char *what;
         std::vector<uint8_t> bytes;
-        bool loaded, byName;
+        PictureFileLoad load;
     } cases[] = {
-        {"a small JPEG", RedJpeg(), true, false},
-        {"a JPEG padded past the head", Padded(RedJpeg()), true, true},
-        {"a JPEG whose frame header lies past the head", FrameHeaderPastTheHead(), true, false},
-        {"text padded past the head", Padded(std::vector<uint8_t>(text.begin(), text.end())), false, false},
+        {"a small JPEG", RedJpeg(), kPictureFileRead},
+        {"a JPEG padded past the head", Padded(RedJpeg()), kPictureFileByName},
+        {"a JPEG whose frame header lies past the head", FrameHeaderPastTheHead(), kPictureFileRead},
+        {"text padded past the head", Padded(std::vector<uint8_t>(text.begin(), text.end())), kPictureFileRefused},
     };
     TempFolder folder;
     std::wstring name = folder.path + L"folder.jpg";
+    PictureHead head;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(RedJpeg().empty());
         ASSERT_TRUE(WriteFileBytes(name, c.bytes));
-        EXPECT_EQ(LoadPictureFile(name.c_str()), c.loaded);
-        EXPECT_EQ(ArtFile() == name, c.byName);
-        EXPECT_EQ(ArtStream() != nullptr, c.loaded && !c.byName);
-        ReleaseArtStream();
+        OwnedStream stream;
+        EXPECT_EQ(LoadPictureFile(name.c_str(), &head, &stream), c.load);
+        EXPECT_EQ(stream.get() != nullptr, c.load == kPictureFileRead);
     }
 }
 
@@ -75,16 +73,15 @@ TEST(ReadPictureFile, HoldsTheWholeFileOrNothing)
     TempFolder folder;
     std::wstring name = folder.path + L"folder.jpg";
     ASSERT_TRUE(WriteFileBytes(name, Padded(RedJpeg())));
-    IStream *stream = ReadPictureFile(name.c_str());
-    ASSERT_NE(stream, nullptr);
+    OwnedStream stream = ReadPictureFile(name.c_str());
+    ASSERT_NE(stream.get(), nullptr);
     STATSTG stat = {};
-    ASSERT_EQ(stream->Stat(&stat, STATFLAG_NONAME), S_OK);
+    ASSERT_EQ(stream.get()->Stat(&stat, STATFLAG_NONAME), S_OK);
     EXPECT_EQ(stat.cbSize.QuadPart, kPastTheHead);
-    stream->Release();
 
-    EXPECT_EQ(ReadPictureFile((folder.path + L"missing.jpg").c_str()), nullptr);
+    EXPECT_EQ(ReadPictureFile((folder.path + L"missing.jpg").c_str()).get(), nullptr);
     ASSERT_TRUE(WriteFileBytes(name, std::string("not a picture")));
-    EXPECT_EQ(ReadPictureFile(name.c_str()), nullptr);
+    EXPECT_EQ(ReadPictureFile(name.c_str()).get(), nullptr);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ protected:
     {
         decoded_ = std::make_unique<DecodedPicture>();
         std::vector<uint8_t> bytes = ReadFileBytes(FixturePath(fixture));
-        stream_.reset(bytes.empty() ? nullptr : CopyIntoStream(bytes.data(), DWORD(bytes.size())));
-        return stream_.get() && DecodePicture(stream_.get(), decoded_.get()) ? decoded_.get() : nullptr;
+        stream_ = bytes.empty() ? OwnedStream() : CopyIntoStream(bytes.data(), DWORD(bytes.size()));
+        return stream_.get() && DecodeWithGdiplus(stream_.get(), decoded_.get()) ? decoded_.get() : nullptr;
     }
 
 private:
