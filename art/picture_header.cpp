@@ -1,18 +1,14 @@
 #include "art/picture_header.h"
 
-#include "art/tiff_bytes.h"
+#include "art/jpeg_segments.h"
+#include "art/tiff_directory.h"
 
 namespace {
 
-// Past this many markers before the frame header a JPEG counts as damaged.
-const int kMaxJpegMarkers = 4096;
-const uint8_t kJpegMarkerPrefix = 0xFF;
-const uint8_t kJpegStartOfImage = 0xD8, kJpegEndOfImage = 0xD9, kJpegStartOfScan = 0xDA;
-const uint8_t kJpegTemporary = 0x01, kJpegRestartFirst = 0xD0, kJpegRestartLast = 0xD7;
 const uint8_t kJpegFrameFirst = 0xC0, kJpegFrameLast = 0xCF;
 const uint8_t kJpegHuffmanTables = 0xC4, kJpegExtension = 0xC8, kJpegArithmeticTables = 0xCC;
-// After a frame marker's length: the sample precision, then height and width.
-const size_t kJpegFrameHeightOffset = 3, kJpegFrameWidthOffset = 5, kJpegFrameSizeEnd = 7;
+// A frame header: the sample precision, then height and width.
+const size_t kJpegFrameHeightOffset = 1, kJpegFrameWidthOffset = 3, kJpegFrameSizeEnd = 5;
 
 const char kPngSignature[] = "\x89PNG\r\n\x1A\n";
 const size_t kPngChunkTypeOffset = 12, kPngWidthOffset = 16, kPngHeightOffset = 20;
@@ -32,10 +28,7 @@ const size_t kBmpCoreHeightOffset = 20;
 const uint32_t kBmpSmallestInfoHeaderSize = 16;  // OS/2 2.x and every later header: 32-bit fields
 const size_t kBmpInfoHeightOffset = 22;
 
-const size_t kTiffFirstDirectoryOffset = 4;
-const size_t kTiffEntrySize = 12, kTiffEntryTypeOffset = 2, kTiffEntryValueOffset = 8;
 const uint16_t kTiffImageWidth = 256, kTiffImageLength = 257;
-const uint16_t kTiffShort = 3, kTiffLong = 4;
 
 const size_t kIconTypeOffset = 2, kIconCountOffset = 4, kIconDirectoryOffset = 6, kIconEntrySize = 16;
 const size_t kIconDataSizeOffset = 8, kIconDataOffsetOffset = 12;
@@ -53,34 +46,17 @@ bool IsJpegFrameMarker(uint8_t marker)
            marker != kJpegExtension && marker != kJpegArithmeticTables;
 }
 
-bool HasNoLength(uint8_t marker)
-{
-    return marker == kJpegStartOfImage || marker == kJpegTemporary ||
-           (marker >= kJpegRestartFirst && marker <= kJpegRestartLast);
-}
-
-// The markers in order up to the first frame header, as a decoder takes them:
-// bytes between segments are skipped, fill bytes before a marker too.
+// The size the first frame header gives; a frame header cut short gives none.
 bool ReadJpegSize(ByteRange bytes, PictureHeader *header)
 {
-    size_t at = 2;
-    for (int markers = 0; markers < kMaxJpegMarkers; ++markers) {
-        at = bytes.Find(at, kJpegMarkerPrefix);
-        while (at < bytes.size && bytes.U8(at) == kJpegMarkerPrefix) ++at;
-        if (at >= bytes.size) return false;
-        uint8_t marker = bytes.U8(at++);
-        if (marker == 0 || HasNoLength(marker)) continue;
-        if (marker == kJpegEndOfImage || marker == kJpegStartOfScan) return false;
-        if (!bytes.Has(at, 2)) return false;
-        uint16_t length = bytes.U16BE(at);
-        if (length < 2) return false;
-        if (IsJpegFrameMarker(marker)) {
-            if (length < kJpegFrameSizeEnd || !bytes.Has(at, kJpegFrameSizeEnd)) return false;
-            header->height = bytes.U16BE(at + kJpegFrameHeightOffset);
-            header->width = bytes.U16BE(at + kJpegFrameWidthOffset);
-            return true;
-        }
-        at += length;
+    JpegSegmentWalk walk = StartJpegSegments(bytes);
+    JpegSegment segment;
+    while (NextJpegSegment(&walk, &segment)) {
+        if (!IsJpegFrameMarker(segment.marker)) continue;
+        if (segment.payload.size < kJpegFrameSizeEnd) return false;
+        header->height = segment.payload.U16BE(kJpegFrameHeightOffset);
+        header->width = segment.payload.U16BE(kJpegFrameWidthOffset);
+        return true;
     }
     return false;
 }
@@ -152,32 +128,22 @@ bool ReadBmpSize(ByteRange bytes, PictureHeader *header)
     return true;
 }
 
-// Offsets taken from the file are added up in 64 bits.
-bool FitsIn(ByteRange bytes, uint64_t offset, uint64_t count)
+// The width and length tags of the first image directory, each a SHORT or a LONG;
+// a directory cut short gives no size.
+bool ReadTiffSize(ByteRange bytes, PictureHeader *header)
 {
-    return offset <= bytes.size && count <= bytes.size - offset;
-}
-
-// The width and length tags of the first image directory, each a SHORT or a LONG.
-bool ReadTiffSize(ByteRange bytes, bool bigEndian, PictureHeader *header)
-{
-    TiffBytes tiff = {bytes, bigEndian};
-    uint64_t directory = tiff.U32(kTiffFirstDirectoryOffset);
-    if (!FitsIn(bytes, directory, 2)) return false;
-    uint16_t count = tiff.U16(directory);
+    TiffDirectory directory;
+    if (!OpenFirstTiffDirectory(bytes, &directory)) return false;
     bool haveWidth = false, haveLength = false;
-    for (uint16_t i = 0; i < count; ++i) {
-        uint64_t entry = directory + 2 + uint64_t(i) * kTiffEntrySize;
-        if (!FitsIn(bytes, entry, kTiffEntrySize)) return false;
-        uint16_t tag = tiff.U16(entry), type = tiff.U16(entry + kTiffEntryTypeOffset);
-        if ((tag != kTiffImageWidth && tag != kTiffImageLength) || (type != kTiffShort && type != kTiffLong)) continue;
-        uint32_t value =
-            type == kTiffShort ? tiff.U16(entry + kTiffEntryValueOffset) : tiff.U32(entry + kTiffEntryValueOffset);
-        if (tag == kTiffImageWidth) {
-            header->width = value;
+    for (uint16_t i = 0; i < directory.entryCount; ++i) {
+        TiffEntry entry;
+        if (!ReadTiffEntry(directory, i, &entry)) return false;
+        if (entry.type != kTiffShort && entry.type != kTiffLong) continue;
+        if (entry.tag == kTiffImageWidth) {
+            header->width = entry.value;
             haveWidth = true;
-        } else {
-            header->height = value;
+        } else if (entry.tag == kTiffImageLength) {
+            header->height = entry.value;
             haveLength = true;
         }
     }
@@ -210,7 +176,7 @@ bool ReadIconImageSize(ByteRange bytes, size_t entry, uint32_t *width, uint32_t 
 bool ReadIconSize(ByteRange bytes, PictureHeader *header)
 {
     uint16_t count = bytes.U16LE(kIconCountOffset);
-    if (count == 0 || !FitsIn(bytes, kIconDirectoryOffset, uint64_t(count) * kIconEntrySize)) return false;
+    if (count == 0 || !bytes.Has(kIconDirectoryOffset, size_t(count) * kIconEntrySize)) return false;
     uint64_t largest = 0;
     for (uint16_t i = 0; i < count; ++i) {
         size_t entry = kIconDirectoryOffset + size_t(i) * kIconEntrySize;
@@ -238,7 +204,7 @@ bool IsIconDirectory(ByteRange bytes)
 
 bool ReadFormatAndSize(ByteRange bytes, PictureHeader *header)
 {
-    if (bytes.Equals(0, "\xFF\xD8\xFF", 3)) {
+    if (BeginsAsJpeg(bytes)) {
         header->format = kPictureFormatJpeg;
         return ReadJpegSize(bytes, header);
     }
@@ -254,9 +220,9 @@ bool ReadFormatAndSize(ByteRange bytes, PictureHeader *header)
         header->format = kPictureFormatBmp;
         return ReadBmpSize(bytes, header);
     }
-    if (bytes.Equals(0, "II*\0", 4) || bytes.Equals(0, "MM\0*", 4)) {
+    if (BeginsAsTiff(bytes)) {
         header->format = kPictureFormatTiff;
-        return ReadTiffSize(bytes, bytes.U8(0) == 'M', header);
+        return ReadTiffSize(bytes, header);
     }
     if (IsIconDirectory(bytes)) {
         header->format = kPictureFormatIcon;
