@@ -1,6 +1,6 @@
 // Shrinking a picture by area averaging (a box filter), the prefilter that keeps
 // fine detail from turning into noise when a large cover is drawn small. Exact
-// integer arithmetic, so every system gives the same pixels.
+// integer arithmetic, so every system gives the same pixels. Portable: any thread.
 #pragma once
 #include <stdint.h>
 

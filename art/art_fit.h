@@ -1,4 +1,4 @@
-// Scaling a picture into the album-art view: aspect kept, centred, never cropped.
+// Scaling a picture into the album-art view: aspect kept, centred, never cropped. Portable.
 #pragma once
 #include <stdint.h>
 

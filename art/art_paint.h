@@ -1,6 +1,7 @@
 // The album-art view's paint: white, the picture decoded by GDI+, turned
 // upright, fitted and centred, and with the debug setting the label of its
-// source. GDI+ is used only on the thread that calls these.
+// source. On the art worker, or on the player's thread when the view renders
+// without it; every GDI+ object is made and released on the calling thread.
 #pragma once
 #include <windows.h>
 #include <objidl.h>

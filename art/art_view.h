@@ -8,12 +8,9 @@
 #include <windows.h>
 
 #include "art/art_picture.h"
+#include "art/art_view_report.h"
 
 extern HWND ArtView;
-
-// Posted to the bar when the view's picture turned out undecodable; wParam is
-// the picture's generation, as SetArtViewPicture answered it.
-const UINT kArtPictureUndecodable = WM_APP + 0x42;
 
 // Makes ArtView inside the art frame, subclassed; frame's parent, the bar, gets
 // its mouse messages. debugLabel labels each picture with its source.

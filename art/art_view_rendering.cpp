@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "art/art_view.h"
+#include "art/art_view_report.h"
 #include "art/art_worker.h"
 
 static bool SameInputs(const RenderingInputs &a, const RenderingInputs &b)

@@ -1,5 +1,6 @@
 // Scope guards for what the album-art view's paint makes: GDI+ objects and the
-// pixel buffers of a picture prepared for drawing, released on every path.
+// pixel buffers of a picture prepared for drawing, released on every path, on the
+// thread that made them.
 #pragma once
 #include <windows.h>
 #include <gdiplus.h>

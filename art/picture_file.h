@@ -1,6 +1,6 @@
 // Reading a picture file into memory. A viewer or the shell's preview holding
 // the file open must not hide it, so it is opened shared with everyone. Any
-// thread: the resolver's search on the player's, the art worker's read on its own.
+// thread: the picture search on the player's, the art worker's read on its own.
 #pragma once
 #include <windows.h>
 #include <objidl.h>

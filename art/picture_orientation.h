@@ -1,5 +1,5 @@
 // Turning a picture's pixels upright by its EXIF orientation (1..8): the stored
-// rows mirrored, rotated by a quarter, half or three quarters, or both.
+// rows mirrored, rotated by a quarter, half or three quarters, or both. Portable.
 #pragma once
 #include "art/area_average.h"
 

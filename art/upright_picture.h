@@ -1,8 +1,9 @@
-// The art stream's picture as the view draws it: decoded by GDI+, turned upright by
+// The view's picture as the view draws it: decoded by GDI+, turned upright by
 // the EXIF orientation its JPEG bytes give (GDI+ under Wine reports none), and,
 // when larger than its place, averaged down to exactly that size, so that GDI+
 // draws it one to one and no system's scaler decides its pixels. Only a picture
-// of more than 64 million pixels is left to GDI+'s scaler.
+// of more than 64 million pixels is left to GDI+'s scaler. On the thread that
+// paints the rendering (the art worker), as every GDI+ object here.
 #pragma once
 #include <windows.h>
 #include <gdiplus.h>

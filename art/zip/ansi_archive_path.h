@@ -1,4 +1,5 @@
-// The archive's path as the archive library takes it: 8-bit text in the ANSI code page.
+// The archive's path as the archive library takes it: 8-bit text in the ANSI code
+// page. Player's thread, with the archive library's calls.
 #pragma once
 #include <windows.h>
 

@@ -1,8 +1,9 @@
 // unzip32.dll, the archive library the archive picture source reads zip files
 // through, bound at run time by name. Owners: unzip_api.cpp for the entries
 // (bound by BindUnzip32, never cleared) and unzip_load.cpp for whether the
-// library is there (set once while the bar is created). A library the plug-in
-// loads is never freed.
+// library is there (set once at the plug-in's start). A library the plug-in
+// loads is never freed. Player's thread only: the library keeps state of its own
+// and the host calls it too.
 #pragma once
 #include "art/zip/unzip_seam.h"
 #include "interface/unzip_interface.h"

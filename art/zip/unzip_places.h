@@ -1,6 +1,6 @@
 // Where unzip32.dll is looked for, each place as a full path, so that loading
 // it never searches the current directory or PATH: the player's folder, the
-// system folder, the Windows folder, then Plugins\rux beside the player.
+// system folder, the Windows folder, then Plugins\rux beside the player. Portable.
 #pragma once
 #include <stddef.h>
 #include <wchar.h>

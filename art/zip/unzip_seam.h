@@ -1,6 +1,7 @@
 // What the zip search and extraction need from the archive library, as plain
 // functions over the library's entry record: the Win32 side fills the table from
 // unzip32.dll (Unzip32Seam()), the native tests and fuzzers from a fake library.
+// Portable; called on one thread only, the player's in the plug-in.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,5 @@
 // Taking one entry of a zip archive out into memory through the archive library.
+// Portable; on the archive library's one thread.
 #pragma once
 #include <functional>
 

@@ -1,5 +1,6 @@
 // The first entry in a zip archive's root whose name matches a pattern and can
-// travel inside the double quotes of the extraction's command line.
+// travel inside the double quotes of the extraction's command line. Portable; on
+// the archive library's one thread.
 #pragma once
 #include "art/zip/unzip_seam.h"
 
