@@ -1,8 +1,8 @@
 // The settings file beside the DLL (its base name with ".ini") and the
 // in-memory copy the bar works from. Owner: settings_file.cpp. BarSettings is
 // read at the plug-in's start, just before the bar is created, and written when
-// the bar is destroyed; in between
-// only the bar's commands (bar_commands.cpp) change it.
+// the bar is destroyed; in between only the bar's commands (bar_commands.cpp)
+// change it.
 #pragma once
 #include <windows.h>
 
