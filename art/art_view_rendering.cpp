@@ -69,7 +69,8 @@ static void RequestRendering(ArtViewState *state, const RenderingInputs &wanted)
     state->askPending = true;
     SetPropW(state->view, kArtPendingProperty, reinterpret_cast<HANDLE>(1));
     if (!state->withoutWorker && AskArtWorker(state->view, &request)) return;
-    if (std::unique_ptr<ArtRendering> rendering = RenderArtRequest(request)) TakeInRendering(state, std::move(rendering));
+    if (std::unique_ptr<ArtRendering> rendering = RenderArtRequest(request))
+        TakeInRendering(state, std::move(rendering));
 }
 
 // What the view showed, at its place from the top left, and white around it.
@@ -86,12 +87,9 @@ void PaintArtViewRendering(ArtViewState *state, HDC dc, const RECT &client)
 {
     if (client.right <= 0 || client.bottom <= 0) return;
     if (PictureToDecode(state->picture) && state->verdict != kPictureUndecodable) {
-        RenderingInputs wanted = {client.right,
-                                  client.bottom,
-                                  state->picture.source,
-                                  state->debugLabel,
-                                  state->pictureGeneration,
-                                  state->lookGeneration};
+        RenderingInputs wanted = {
+            client.right,         client.bottom, state->picture.source, state->debugLabel, state->pictureGeneration,
+            state->lookGeneration};
         bool shows = state->shown.bitmap && SameInputs(state->shownFor, wanted);
         bool onItsWay = state->askPending && SameInputs(state->asked, wanted);
         bool failedBefore = state->failedKnown && SameInputs(state->failed, wanted);

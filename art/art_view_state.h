@@ -15,8 +15,8 @@ struct ArtViewState {
     bool withoutWorker;
 
     ArtPicture picture;
-    unsigned pictureGeneration = 1;  // counts the pictures set, cleared or released
-    unsigned lookGeneration = 1;     // counts the changes of the system's colours, theme or settings
+    unsigned pictureGeneration = 1;            // counts the pictures set, cleared or released
+    unsigned lookGeneration = 1;               // counts the changes of the system's colours, theme or settings
     PictureVerdict verdict = kPictureUntried;  // what GDI+ made of the picture
 
     // The rendering the view shows, and what it was made for.

@@ -11,9 +11,9 @@
 struct Worker {
     CRITICAL_SECTION lock;
     HANDLE thread, wake;
-    HWND view;                              // where renderings are posted, until the stop begins
-    std::unique_ptr<ArtRequest> waiting;    // the newest request not yet begun
-    std::unique_ptr<ArtRendering> ready;    // the newest rendering not yet taken
+    HWND view;                            // where renderings are posted, until the stop begins
+    std::unique_ptr<ArtRequest> waiting;  // the newest request not yet begun
+    std::unique_ptr<ArtRendering> ready;  // the newest rendering not yet taken
     bool stopping;
 };
 static Worker Work;

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-
 // A stream reference of one owner, released when it goes; moved, it changes owner.
 class OwnedStream {
 public:

@@ -33,11 +33,11 @@ OwnedStream ReadPictureFile(const wchar_t *name);
 
 // How a folder's picture file is to be shown.
 enum PictureFileLoad {
-    kPictureFileRefused,   // it cannot be opened, is larger than kMaxPictureBytes, cannot be read
-                           // into memory or is no picture that can be drawn
-    kPictureFileRead,      // read whole into the stream
-    kPictureFileByName,    // larger than kPictureHeadBytes with a head that can be drawn: the
-                           // art worker reads it and finds out the rest
+    kPictureFileRefused,  // it cannot be opened, is larger than kMaxPictureBytes, cannot be read
+                          // into memory or is no picture that can be drawn
+    kPictureFileRead,     // read whole into the stream
+    kPictureFileByName,   // larger than kPictureHeadBytes with a head that can be drawn: the
+                          // art worker reads it and finds out the rest
 };
 
 // Reading a large picture would hold the player up: of such a file only the head is read, into head.

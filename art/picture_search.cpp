@@ -96,7 +96,8 @@ FoundArt SearchArtPicture(const TrackState &track, const ArtSearch &search, ArtC
     if (from.stage <= kStageArchive &&
         TryArchivePicture(track, search, from.stage == kStageArchive ? from.name : 0, &found))
         return found;
-    if (from.stage <= kStageFolder) TryFolderPicture(track, search, from.stage == kStageFolder ? from.name : 0, head, &found);
+    if (from.stage <= kStageFolder)
+        TryFolderPicture(track, search, from.stage == kStageFolder ? from.name : 0, head, &found);
     return found;
 }
 

@@ -1,6 +1,5 @@
-#include "host/host.h"
-
 #include "common/dib_section.h"
+#include "host/host.h"
 
 // The few flat GDI+ entries a PNG capture needs.
 extern "C" {

@@ -17,8 +17,7 @@ static bool SizeCredible(const UnzipRecord &record)
     return size > 0 && size <= kMaxPictureBytes && size <= record.CompressedSize() * kDeflateMaxExpansion;
 }
 
-bool ExtractZipEntry(const UnzipSeam &unzip, const char *archive, const UnzipRecord &record,
-                     const ZipBytesSink &keep)
+bool ExtractZipEntry(const UnzipSeam &unzip, const char *archive, const UnzipRecord &record, const ZipBytesSink &keep)
 {
     if (!SizeCredible(record)) return false;
     uint32_t size = record.OriginalSize();

@@ -15,5 +15,4 @@ typedef std::function<bool(const void *bytes, uint32_t count)> ZipBytesSink;
 // kMaxPictureBytes or more than deflate can make of its compressed size (nothing
 // is allocated for these), a buffer that cannot be had, or an extraction that
 // fails; false too when keep refuses the bytes.
-bool ExtractZipEntry(const UnzipSeam &unzip, const char *archive, const UnzipRecord &record,
-                     const ZipBytesSink &keep);
+bool ExtractZipEntry(const UnzipSeam &unzip, const char *archive, const UnzipRecord &record, const ZipBytesSink &keep);

@@ -390,7 +390,8 @@ std::vector<PictureSource> EverySource()
         {"a folder file past the head the player's thread reads, read by the worker",
          [] {
              std::wstring track = TrackWithPattern(L"kept-folder-large", 60, 40);
-             EXPECT_TRUE(PadFileTo(track.substr(0, track.find_last_of(L'\\')) + L"\\folder.png", 2 * kPictureHeadBytes));
+             EXPECT_TRUE(
+                 PadFileTo(track.substr(0, track.find_last_of(L'\\')) + L"\\folder.png", 2 * kPictureHeadBytes));
              return track;
          }},
         {"zip", [] { return FixtureCopy(L"zip\\pictures_deflated.zip", L"kept-zip", L"album.zip") + L"/01.mp3"; }},

@@ -81,8 +81,8 @@ void ReferenceNewTrack(DWORD channel)
     QueryNowPlaying(HostWindow);
     // The picture before goes first, as in the DLL.
     ReferencePicture = ArtPicture();
-    ReferencePicture = std::move(
-        SearchArtPicture(NowPlaying(), ArtSearchOf(Settings), kFirstArtCandidate, &ReferenceHead).picture);
+    ReferencePicture =
+        std::move(SearchArtPicture(NowPlaying(), ArtSearchOf(Settings), kFirstArtCandidate, &ReferenceHead).picture);
 }
 
 void ReferenceStop()

@@ -176,8 +176,8 @@ TEST_F(ZipArt, FirstEnabledNameWithARootEntryWins)
          kGreen},
         {"*.jpg skips names with a backslash or a drive",
          "albumartarchiveflag=1\r\n",
-         {Picture("art\\a.jpg", kRed), Picture("..\\b.jpg", kRed), Picture("C:\\c.jpg", kRed),
-          Picture("C:d.jpg", kRed), Picture("e.jpg", kGreen)},
+         {Picture("art\\a.jpg", kRed), Picture("..\\b.jpg", kRed), Picture("C:\\c.jpg", kRed), Picture("C:d.jpg", kRed),
+          Picture("e.jpg", kGreen)},
          kGreen},
         // Shift_JIS spells 表 as 95 5C: a name of the root under code page 932, a folder under 1252.
         {"*.jpg and a name whose double-byte character ends in 5C",

@@ -1,8 +1,9 @@
 #include "art/art_fit.h"
-#include "art/art_source.h"
 
 #include <gtest/gtest.h>
 #include <string>
+
+#include "art/art_source.h"
 
 namespace {
 

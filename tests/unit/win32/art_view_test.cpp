@@ -6,9 +6,8 @@
 
 #include <wchar.h>
 
-#include <utility>
-
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "common/art_pending_property.h"
 #include "common/gdiplus_session.h"

@@ -3,9 +3,8 @@
 
 #include <string.h>
 
-#include <utility>
-
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Which folder pictures the player's thread reads whole and which it leaves,
 // by name, to the art worker: only a file past the head whose head already
 // shows a picture that can be drawn.
-#include <gtest/gtest.h>
+#include "art/picture_file.h"
 
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "art/picture_file.h"
 #include "tests/unit/win32/fixture_files.h"
 
 namespace {

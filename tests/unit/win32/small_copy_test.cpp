@@ -2,7 +2,6 @@
 // 512 pixels a side, averaged down rather than sampled, and placed as the whole
 // picture is.
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "art/memory_stream.h"
