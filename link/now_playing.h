@@ -1,7 +1,7 @@
 // The track now playing: the host's three texts and its track path, the file
 // and folder the path names, the track's stream window and its channel.
 // Owner: now_playing.cpp. Filled from the host at every new track, its texts
-// emptied at a stop; the bar, the tick and the album-art resolver read it.
+// emptied at a stop; the bar, the tick and the album-art search read it.
 #pragma once
 #include <windows.h>
 #include <stdint.h>

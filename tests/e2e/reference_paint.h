@@ -16,7 +16,7 @@ struct ReferenceWindows {
 // Reads the settings file the DLL read at its start and binds what the DLL bound.
 void StartReference(const ReferenceWindows &windows);
 void EndReference();
-// The resolver's run for the track now playing on channel, as the DLL made it.
+// The picture search for the track now playing on channel, as the DLL made it.
 void ReferenceNewTrack(DWORD channel);
 // The stop: the texts and the picture are gone.
 void ReferenceStop();
