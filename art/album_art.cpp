@@ -1,8 +1,11 @@
 #include "art/album_art.h"
 
+#include <utility>
+
 #include "art/art_view.h"
 #include "art/picture_search.h"
 
+// The player's thread alone reads and writes these.
 static ArtSearch TrackSearch;  // the search of the track now playing
 static ArtCandidate Shown = {kStageAfterAll, 0};
 static unsigned ShownGeneration;  // the view's generation of the picture Shown gave
@@ -14,7 +17,7 @@ static void ShowFrom(HWND view, const TrackState &track, ArtCandidate from)
     ClearArtViewPicture(view);
     FoundArt found = SearchArtPicture(track, TrackSearch, from, &Head);
     Shown = found.candidate;
-    ShownGeneration = SetArtViewPicture(view, static_cast<ArtPicture &&>(found.picture));
+    ShownGeneration = SetArtViewPicture(view, std::move(found.picture));
 }
 
 void ShowAlbumArt(HWND view, const TrackState &track, const ArtSearch &search)
