@@ -200,18 +200,18 @@ TEST(ZipExtraction, FailuresKeepNothing)
     const struct {
         const char *what;
         Bytes input;
-        ZipBytesSink keep;
+        bool refused;  // the sink refuses the bytes
     } cases[] = {
-        {"size 0", Listing({empty}), KeepAll},
-        {"more than deflate makes of its compressed size", Listing({inflated}), KeepAll},
-        {"the heap refuses", Listing({{"cover.jpg", picture}}, kWestern, kHeapRefuses), KeepAll},
-        {"the extraction answers 0x802B", Listing({{"cover.jpg", picture}}, kWestern, 0, 0x2B), KeepAll},
-        {"the bytes are refused", Listing({{"cover.jpg", picture}}), RefuseAll},
+        {"size 0", Listing({empty}), false},
+        {"more than deflate makes of its compressed size", Listing({inflated}), false},
+        {"the heap refuses", Listing({{"cover.jpg", picture}}, kWestern, kHeapRefuses), false},
+        {"the extraction answers 0x802B", Listing({{"cover.jpg", picture}}, kWestern, 0, 0x2B), false},
+        {"the bytes are refused", Listing({{"cover.jpg", picture}}), true},
     };
     for (const auto &c : cases) {
-        Extraction extraction = Extract(c.input, c.keep);
+        Extraction extraction = Extract(c.input, c.refused ? RefuseAll : KeepAll);
         EXPECT_FALSE(extraction.result) << c.what;
-        if (c.keep == KeepAll) EXPECT_TRUE(extraction.kept.empty()) << c.what;
+        if (!c.refused) EXPECT_TRUE(extraction.kept.empty()) << c.what;
     }
 }
 
