@@ -5,20 +5,18 @@
 #include "art/tags/ape_cover.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_reader.h"
+#include "art/tags/picture_type.h"
 #include "art/tags/vorbis_picture.h"
 #include "common/picture_limit.h"
 #include "link/bass_api.h"
 
 struct PictureData {
-    DWORD ownedStream;  // a BASS stream released with the record, or 0
     PictureKind kind;
     void *data;
     DWORD length;
 };
 
 static const char kApeCoverKey[] = "Cover Art (front)";
-// The picture type of the front cover in a FLAC picture block.
-static const DWORD kFlacFrontCover = 3;
 static const DWORD kNoFlacPicture = ~DWORD(0);
 
 // A record for a picture of length bytes, its data still null. Null when the record
@@ -29,7 +27,6 @@ static PictureData *NewPictureData(PictureKind kind, DWORD length)
     if (length == 0 || length > kMaxPictureBytes) return nullptr;
     PictureData *picture = static_cast<PictureData *>(HeapAlloc(GetProcessHeap(), 0, sizeof(PictureData)));
     if (!picture) return nullptr;
-    picture->ownedStream = 0;
     picture->kind = kind;
     picture->data = nullptr;
     picture->length = length;
@@ -88,7 +85,7 @@ static PictureData *FromFlac(DWORD channel)
     DWORD first = kNoFlacPicture;
     for (DWORD index = 0; const TAG_FLAC_PICTURE *block = FlacPictureBlock(channel, index); ++index) {
         if (!IsFlacPicture(block)) continue;
-        if (block->apic == kFlacFrontCover) return MakePictureData(kPictureFlac, block->data, block->length);
+        if (block->apic == kFrontCoverPictureType) return MakePictureData(kPictureFlac, block->data, block->length);
         if (first == kNoFlacPicture) first = index;
     }
     const TAG_FLAC_PICTURE *block = first == kNoFlacPicture ? nullptr : FlacPictureBlock(channel, first);
@@ -151,7 +148,6 @@ PictureData *ExtractEmbeddedPicture(DWORD channel)
 void FreePictureData(PictureData *picture)
 {
     if (!picture) return;
-    if (picture->ownedStream && Bass().StreamFree) Bass().StreamFree(picture->ownedStream);
     HANDLE heap = GetProcessHeap();
     if (picture->data) HeapFree(heap, 0, picture->data);
     HeapFree(heap, 0, picture);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "art/tags/picture_type.h"
 #include "art/tags/tag_alloc.h"
 #include "common/picture_limit.h"
 
@@ -332,7 +333,7 @@ ApicPicture *FindFrontCoverApic(ID3v2Tag *tag)
     while (FindID3v2Frame(tag, kApicId, &cursor, &frame)) {
         ApicPicture *picture = DecodeApicFrame(&frame);
         if (!picture) continue;
-        if (picture->pictureType == kApicFrontCover) {
+        if (picture->pictureType == kFrontCoverPictureType) {
             chosen = picture;
             break;
         }

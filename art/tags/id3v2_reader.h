@@ -11,8 +11,6 @@ const uint16_t kId3v23 = 0x0300;
 const uint16_t kId3v24 = 0x0400;
 // Real tags hold a few dozen frames; the frames after this many are not read.
 const uint32_t kMaxId3v2Frames = 4096;
-// The APIC picture type of the front cover.
-const uint8_t kApicFrontCover = 3;
 
 struct ID3v2Frame {
     uint8_t id[4];           // the id bytes as stored

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "art/tags/base64.h"
+#include "art/tags/picture_type.h"
 #include "art/tags/tag_alloc.h"
 #include "common/picture_limit.h"
 
@@ -11,7 +12,6 @@ namespace {
 const char kPictureBlockKey[] = "METADATA_BLOCK_PICTURE";
 const char kCoverArtKey[] = "COVERART";
 const uint8_t kKeyEnd = '=';
-const uint32_t kFrontCover = 3;
 const uint64_t kU32Size = 4;
 // Width, height, colour depth and palette size.
 const uint64_t kPictureDimensionsSize = 4 * kU32Size;
@@ -126,7 +126,7 @@ VorbisPicture *FindVorbisPicture(ByteRange comments)
         FoundPicture found = {};
         uint32_t pictureType = 0;
         if (KeyIs(key, kPictureBlockKey) && LocateBlockPicture(value, &found, &pictureType)) {
-            if (pictureType == kFrontCover) return DecodePicture(found);
+            if (pictureType == kFrontCoverPictureType) return DecodePicture(found);
             if (!firstPicture.text.data) firstPicture = found;
         } else if (!coverArt.text.data && KeyIs(key, kCoverArtKey)) {
             LocateCoverArt(value, &coverArt);
