@@ -87,7 +87,9 @@ bool LocateCoverArt(ByteRange text, FoundPicture *found)
     return true;
 }
 
-VorbisPicture *DecodePicture(const FoundPicture &found)
+// A new record of the picture's bytes decoded from the base64 text; null when no
+// memory is left or the text does not hold them.
+VorbisPicture *DecodeBase64Picture(const FoundPicture &found)
 {
     VorbisPicture *picture = static_cast<VorbisPicture *>(TagAlloc(sizeof(VorbisPicture)));
     if (!picture) return nullptr;
@@ -126,14 +128,14 @@ VorbisPicture *FindVorbisPicture(ByteRange comments)
         FoundPicture found = {};
         uint32_t pictureType = 0;
         if (KeyIs(key, kPictureBlockKey) && LocateBlockPicture(value, &found, &pictureType)) {
-            if (pictureType == kFrontCoverPictureType) return DecodePicture(found);
+            if (pictureType == kFrontCoverPictureType) return DecodeBase64Picture(found);
             if (!firstPicture.text.data) firstPicture = found;
         } else if (!coverArt.text.data && KeyIs(key, kCoverArtKey)) {
             LocateCoverArt(value, &coverArt);
         }
     }
-    if (firstPicture.text.data) return DecodePicture(firstPicture);
-    return coverArt.text.data ? DecodePicture(coverArt) : nullptr;
+    if (firstPicture.text.data) return DecodeBase64Picture(firstPicture);
+    return coverArt.text.data ? DecodeBase64Picture(coverArt) : nullptr;
 }
 
 void FreeVorbisPicture(VorbisPicture *picture)
