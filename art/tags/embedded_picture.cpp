@@ -44,16 +44,23 @@ static PictureData *MakePictureData(PictureKind kind, const void *bytes, DWORD l
     return picture;
 }
 
-// A picture the reader had to decode is taken over, not copied: its block comes
-// from the process heap, as the record's data does.
+// A record that takes over *block rather than copy it: a block a reader made comes
+// from the process heap, as the record's data does. *block is then null; it stays
+// the caller's when no record is made.
+static PictureData *TakeOverPictureData(PictureKind kind, uint8_t **block, DWORD length)
+{
+    PictureData *picture = NewPictureData(kind, length);
+    if (!picture) return nullptr;
+    picture->data = *block;
+    *block = nullptr;
+    return picture;
+}
+
+// A picture the reader had to decode is taken over.
 static PictureData *FromApicPicture(ApicPicture *apic)
 {
     if (!apic->owned) return MakePictureData(kPictureApic, apic->bytes, apic->length);
-    PictureData *picture = NewPictureData(kPictureApic, apic->length);
-    if (!picture) return nullptr;
-    picture->data = apic->owned;
-    apic->owned = nullptr;
-    return picture;
+    return TakeOverPictureData(kPictureApic, &apic->owned, apic->length);
 }
 
 static PictureData *FromId3v2(DWORD channel)
@@ -106,29 +113,24 @@ static PictureData *FromApe(DWORD channel)
     }
 }
 
+// The reader's copy of the cover is taken over.
 static PictureData *FromMp4(const BASS_CHANNELINFO &info)
 {
-    Mp4Reader *reader = OpenMp4Reader(info.filename, (info.flags & kBassUnicode) != 0);
-    const BYTE *bytes = nullptr;
     DWORD length = 0;
-    PictureData *picture = GetMp4Cover(reader, &bytes, &length) ? MakePictureData(kPictureMp4, bytes, length) : nullptr;
-    CloseMp4Reader(reader);
+    BYTE *cover = ReadMp4Cover(info.filename, (info.flags & kBassUnicode) != 0, &length);
+    PictureData *picture = cover ? TakeOverPictureData(kPictureMp4, &cover, length) : nullptr;
+    if (cover) HeapFree(GetProcessHeap(), 0, cover);
     return picture;
 }
 
-// The decoded picture is taken over, not copied: its block comes from the process
-// heap, as the record's data does.
+// The decoded picture is taken over.
 static PictureData *FromOgg(DWORD channel)
 {
     const char *comments = Bass().ChannelGetTags(channel, kBassTagOgg);
     if (!comments) return nullptr;
     ByteRange block{reinterpret_cast<const uint8_t *>(comments), VorbisCommentsLength(comments)};
     VorbisPicture *found = FindVorbisPicture(block);
-    PictureData *picture = found ? NewPictureData(kPictureOgg, found->length) : nullptr;
-    if (picture) {
-        picture->data = found->bytes;
-        found->bytes = nullptr;
-    }
+    PictureData *picture = found ? TakeOverPictureData(kPictureOgg, &found->bytes, found->length) : nullptr;
     FreeVorbisPicture(found);
     return picture;
 }

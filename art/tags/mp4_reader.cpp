@@ -5,12 +5,7 @@
 #include "art/tags/mp4_atoms.h"
 #include "common/mapped_file.h"
 #include "common/picture_limit.h"
-
-struct Mp4Reader {
-    MappedFile file;
-    BYTE *cover;  // own copy, null while none was found
-    DWORD coverLength;
-};
+#include "common/win32_scope.h"
 
 static HANDLE OpenForReading(const void *fileName, BOOL unicode)
 {
@@ -29,53 +24,33 @@ static bool FileBeginsAsMp4(HANDLE file)
     return ReadFile(file, head, sizeof head, &read, nullptr) && BeginsAsMp4(ByteRange{head, read});
 }
 
-// A cover over the cap is not copied: the reader is then one without a cover.
-static void KeepCover(Mp4Reader *reader, ByteRange cover)
+// The whole file mapped, or nothing mapped when it is no MP4 file; the mapping
+// does not need the handle, which closes on return.
+static MappedFile MapMp4File(const void *fileName, BOOL unicode)
 {
-    if (cover.size > kMaxPictureBytes) return;
-    reader->cover = static_cast<BYTE *>(HeapAlloc(GetProcessHeap(), 0, cover.size));
-    if (!reader->cover) return;
-    memcpy(reader->cover, cover.data, cover.size);
-    reader->coverLength = DWORD(cover.size);
+    OwnedHandle file(OpenForReading(fileName, unicode));
+    if (!file.get() || !FileBeginsAsMp4(file.get())) return MappedFile{};
+    return MapWholeFile(file.get());
 }
 
-Mp4Reader *OpenMp4Reader(const void *fileName, BOOL unicode)
+// A cover over the cap is not copied.
+static BYTE *CopyCover(ByteRange cover, DWORD *length)
+{
+    if (!cover.data || cover.size > kMaxPictureBytes) return nullptr;
+    BYTE *copy = static_cast<BYTE *>(HeapAlloc(GetProcessHeap(), 0, cover.size));
+    if (!copy) return nullptr;
+    memcpy(copy, cover.data, cover.size);
+    *length = DWORD(cover.size);
+    return copy;
+}
+
+BYTE *ReadMp4Cover(const void *fileName, BOOL unicode, DWORD *length)
 {
     if (!fileName) return nullptr;
-    HANDLE file = OpenForReading(fileName, unicode);
-    if (file == INVALID_HANDLE_VALUE) return nullptr;
-    if (!FileBeginsAsMp4(file)) {
-        CloseHandle(file);
-        return nullptr;
-    }
-    Mp4Reader *reader = static_cast<Mp4Reader *>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(Mp4Reader)));
-    if (!reader) {
-        CloseHandle(file);
-        return nullptr;
-    }
-    reader->file = MapWholeFile(file);
-    CloseHandle(file);
+    MappedFile file = MapMp4File(fileName, unicode);
     ByteRange cover = {};
-    if (!reader->file.bytes || !FindMp4Cover(ByteRange{reader->file.bytes, reader->file.size}, &cover)) {
-        CloseMp4Reader(reader);
-        return nullptr;
-    }
-    if (cover.data) KeepCover(reader, cover);
-    return reader;
-}
-
-BOOL GetMp4Cover(const Mp4Reader *reader, const BYTE **bytes, DWORD *length)
-{
-    if (!reader || !reader->cover) return FALSE;
-    *bytes = reader->cover;
-    *length = reader->coverLength;
-    return TRUE;
-}
-
-void CloseMp4Reader(Mp4Reader *reader)
-{
-    if (!reader) return;
-    UnmapWholeFile(&reader->file);
-    if (reader->cover) HeapFree(GetProcessHeap(), 0, reader->cover);
-    HeapFree(GetProcessHeap(), 0, reader);
+    BYTE *copy = nullptr;
+    if (file.bytes && FindMp4Cover(ByteRange{file.bytes, file.size}, &cover)) copy = CopyCover(cover, length);
+    UnmapWholeFile(&file);
+    return copy;
 }
