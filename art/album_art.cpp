@@ -9,13 +9,12 @@
 static ArtSearch TrackSearch;  // the search of the track now playing
 static ArtCandidate Shown = {kStageAfterAll, 0};
 static unsigned ShownGeneration;  // the view's generation of the picture Shown gave
-static PictureHead Head;
 
 static void ShowFrom(HWND view, const TrackState &track, ArtCandidate from)
 {
     // The picture before goes first, so that the two are never held at once.
     ClearArtViewPicture(view);
-    FoundArt found = SearchArtPicture(track, TrackSearch, from, &Head);
+    FoundArt found = SearchArtPicture(track, TrackSearch, from);
     Shown = found.candidate;
     ShownGeneration = SetArtViewPicture(view, std::move(found.picture));
 }

@@ -11,14 +11,16 @@ bool LoadZipPicture(const wchar_t *archive, int flags, int firstName, int *found
 {
     char ansiArchive[kAnsiPathCapacity];
     if (!AnsiArchivePath(archive, ansiArchive)) return false;
-    UnzipRecord record;
-    int name = FirstPictureName(flags, firstName, [&](const PictureName &picture) {
-        return FindZipPicture(Unzip32Seam(), ansiArchive, picture.archivePattern, GetACP(), &record);
+    // Every name is matched in one walk of the archive: each further open and walk costs as much again.
+    PictureNameMatches<UnzipRecord> matches = {};
+    WalkZipRoot(Unzip32Seam(), ansiArchive, GetACP(), [&](const UnzipRecord &record) {
+        return MatchPictureNames(&matches, flags, firstName, record.Name(), record);
     });
+    int name = FirstPictureName(flags, firstName, [&](int index) { return matches.matched[index]; });
     if (name == kPictureNameCount) return false;
     *found = name;
     // A stream that cannot be filled still ends the search with the archive's picture: it was extracted.
-    return ExtractZipEntry(Unzip32Seam(), ansiArchive, record, [&](const void *bytes, uint32_t count) {
+    return ExtractZipEntry(Unzip32Seam(), ansiArchive, matches.entries[name], [&](const void *bytes, uint32_t count) {
         if (!IsDrawablePicture(bytes, count)) return false;
         *stream = CopyIntoStream(bytes, count);
         return true;

@@ -1,7 +1,6 @@
 #include "art/art_view_rendering.h"
 
 #include <string.h>
-#include <wchar.h>
 
 #include <utility>
 
@@ -27,15 +26,17 @@ static bool TakeInRendering(ArtViewState *state, std::unique_ptr<ArtRendering> r
         return false;
     if (rendering->exact && rendering->verdict == kPictureUndecodable) {
         // The search goes on past a picture that only the decode could refuse; white until it has.
+        // The worker went past every name of a folder already.
         EndPendingRendering(state);
         state->verdict = kPictureUndecodable;
-        PostMessageW(state->bar, kArtPictureUndecodable, made.pictureGeneration, 0);
+        if (!state->picture.folderSearch.folder[0])
+            PostMessageW(state->bar, kArtPictureUndecodable, made.pictureGeneration, 0);
         return true;
     }
     if (rendering->exact) state->verdict = rendering->verdict;
-    // The bytes the worker read of the picture's file take the file's place, for the picture's new sizes.
-    if (rendering->read.get() && state->picture.file[0]) {
-        state->picture.file[0] = L'\0';
+    // The picture the worker found in the folder is kept for the picture's new sizes.
+    if (rendering->read.get() && state->picture.folderSearch.folder[0]) {
+        state->picture.folderSearch = FolderSearch();
         state->picture.stream = std::move(rendering->read);
     }
     if (!rendering->bitmap.get()) {
@@ -55,8 +56,8 @@ static bool MakeRequest(const ArtViewState &state, const RenderingInputs &wanted
     request->inputs = wanted;
     request->known = state.verdict;
     request->stream = CloneStream(state.picture.stream.get());
-    wcscpy(request->file, state.picture.file);
-    return request->stream.get() || request->file[0];
+    if (!request->stream.get()) request->folderSearch = state.picture.folderSearch;
+    return request->stream.get() || request->folderSearch.folder[0];
 }
 
 // Asks the worker for the rendering of wanted; without a worker it is made here, for the paint under way to show.
@@ -83,18 +84,23 @@ static void PaintShown(const KeptBitmap &shown, HDC dc, const RECT &client)
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }
 
+// The rendering of the view's client size, asked for unless it is shown, on its way or failed before.
+static void RequestRenderingOfSize(ArtViewState *state, const RECT &client)
+{
+    if (!PictureToDecode(state->picture) || state->verdict == kPictureUndecodable) return;
+    RenderingInputs wanted = {
+        client.right,         client.bottom, state->picture.source, state->debugLabel, state->pictureGeneration,
+        state->lookGeneration};
+    bool shows = state->shown.bitmap && SameInputs(state->shownFor, wanted);
+    bool onItsWay = state->askPending && SameInputs(state->asked, wanted);
+    bool failedBefore = state->failedKnown && SameInputs(state->failed, wanted);
+    if (!shows && !onItsWay && !failedBefore) RequestRendering(state, wanted);
+}
+
 void PaintArtViewRendering(ArtViewState *state, HDC dc, const RECT &client)
 {
     if (client.right <= 0 || client.bottom <= 0) return;
-    if (PictureToDecode(state->picture) && state->verdict != kPictureUndecodable) {
-        RenderingInputs wanted = {
-            client.right,         client.bottom, state->picture.source, state->debugLabel, state->pictureGeneration,
-            state->lookGeneration};
-        bool shows = state->shown.bitmap && SameInputs(state->shownFor, wanted);
-        bool onItsWay = state->askPending && SameInputs(state->asked, wanted);
-        bool failedBefore = state->failedKnown && SameInputs(state->failed, wanted);
-        if (!shows && !onItsWay && !failedBefore) RequestRendering(state, wanted);
-    }
+    RequestRenderingOfSize(state, client);
     // Nothing to decode, or a rendering made just now found nothing: white at once, as no picture is.
     if (!PictureToDecode(state->picture) || state->verdict == kPictureUndecodable) {
         ReleaseKeptBitmap(&state->shown);
@@ -116,6 +122,11 @@ void RenderNewPicture(ArtViewState *state)
     ++state->pictureGeneration;
     state->verdict = kPictureUntried;
     state->failedKnown = false;
+    // Asked for now, not at the view's next paint, so that the worker begins at once; a view
+    // that cannot be seen asks at its paint, as before.
+    RECT client;
+    if (IsWindowVisible(state->view) && GetClientRect(state->view, &client) && client.right > 0 && client.bottom > 0)
+        RequestRenderingOfSize(state, client);
 }
 
 void RenderNewLook(ArtViewState *state)

@@ -42,16 +42,30 @@ static ArtLook LookOf(const ArtRequest &request)
     return ArtLook{request.inputs.source, request.inputs.debugLabel};
 }
 
-// The request's picture: its own stream, or its file read into read.
-static IStream *PictureStream(const ArtRequest &request, OwnedStream *read)
+// Decodes the request's picture into decoded: its own stream, or the first
+// picture of its folder that decodes, whose bytes are then in read.
+static bool DecodeRequestPicture(const ArtRequest &request, OwnedStream *read, std::unique_ptr<DecodedPicture> *decoded)
 {
-    if (request.stream.get()) return request.stream.get();
-    *read = ReadPictureFile(request.file);
-    return read->get();
+    if (!PictureMayDecode(request.known)) return false;
+    auto decodes = [&](IStream *stream) {
+        decoded->reset(new (std::nothrow) DecodedPicture());
+        return *decoded && DecodeWithGdiplus(stream, decoded->get());
+    };
+    if (request.stream.get()) return decodes(request.stream.get());
+    *read = FindFolderPicture(request.folderSearch, decodes);
+    return read->get() != nullptr;
 }
 
-// The bytes read of the request's file go to the view with the exact rendering, so
-// that the view keeps them for the picture's new sizes as it keeps any picture's.
+// The exact rendering of the picture decoded, or of none.
+static std::unique_ptr<ArtRendering> ExactRendering(HDC dc, const ArtRequest &request, const DecodedPicture *decoded)
+{
+    return MakeRendering(dc, request, true, [&](HDC target, const RECT &client) {
+        return PaintDecodedArt(target, client, decoded, LookOf(request), request.known);
+    });
+}
+
+// The bytes found in the folder go to the view with the exact rendering, so that
+// the view keeps them for the picture's new sizes as it keeps any picture's.
 // A clone of its own: the decoded bitmap here may still read the worker's.
 static std::unique_ptr<ArtRendering> HandingOver(std::unique_ptr<ArtRendering> rendering, const OwnedStream &read)
 {
@@ -63,13 +77,10 @@ std::unique_ptr<ArtRendering> RenderArtRequest(const ArtRequest &request)
 {
     MemoryDC dc(nullptr);
     if (!dc.get()) return nullptr;
-    OwnedStream read;
-    return HandingOver(MakeRendering(dc.get(), request, true,
-                                     [&](HDC target, const RECT &client) {
-                                         return PaintArtView(target, client, PictureStream(request, &read),
-                                                             LookOf(request), request.known);
-                                     }),
-                       read);
+    OwnedStream read;  // outlives the decoded bitmap, which may read it
+    std::unique_ptr<DecodedPicture> decoded;
+    bool decodes = DecodeRequestPicture(request, &read, &decoded);
+    return HandingOver(ExactRendering(dc.get(), request, decodes ? decoded.get() : nullptr), read);
 }
 
 static bool Stopping()
@@ -141,18 +152,13 @@ static void Render(HDC dc, const ArtRequest &request, KeptCopy *kept)
     // Another picture's copy is let go before this one is decoded.
     if (!samePicture) kept->copy.reset();
     OwnedStream read;  // outlives the decoded bitmap, which may read it
-    DecodedPicture decoded;
-    bool decodes = PictureMayDecode(request.known) && DecodeWithGdiplus(PictureStream(request, &read), &decoded);
+    std::unique_ptr<DecodedPicture> decoded;
+    bool decodes = DecodeRequestPicture(request, &read, &decoded);
     if (Stopping()) return;
-    Deliver(HandingOver(MakeRendering(dc, request, true,
-                                      [&](HDC target, const RECT &client) {
-                                          return PaintDecodedArt(target, client, decodes ? &decoded : nullptr,
-                                                                 LookOf(request), request.known);
-                                      }),
-                        read));
+    Deliver(HandingOver(ExactRendering(dc, request, decodes ? decoded.get() : nullptr), read));
     if (!decodes || samePicture || Stopping()) return;
     std::unique_ptr<SmallCopy> copy(new (std::nothrow) SmallCopy());
-    if (copy && MakeSmallCopy(decoded, copy.get(), NothingElseToDo)) {
+    if (copy && MakeSmallCopy(*decoded, copy.get(), NothingElseToDo)) {
         kept->copy = std::move(copy);
         kept->pictureGeneration = request.inputs.pictureGeneration;
     }

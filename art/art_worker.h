@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "art/art_paint.h"
+#include "art/folder_picture.h"
 #include "art/memory_stream.h"
-#include "art/picture_file.h"
 #include "common/win32_scope.h"
 
 // What a rendering is made from and for, compared as one value (no padding).
@@ -29,12 +29,12 @@ struct RenderingInputs {
     unsigned lookGeneration;     // counts the changes of the system's colours, theme or settings
 };
 
-// The picture is in the stream or, when that is none, in the file the worker reads.
+// The picture is in the stream or, when that is none, the first of the folder's that decodes.
 struct ArtRequest {
     RenderingInputs inputs = {};
     OwnedStream stream;  // a clone of the view's, for the worker alone
     PictureVerdict known = kPictureUntried;
-    wchar_t file[kPictureFileNameCapacity] = {};
+    FolderSearch folderSearch = {};
 };
 
 struct ArtRendering {
@@ -42,7 +42,7 @@ struct ArtRendering {
     OwnedGdiObject bitmap;  // inputs' size; none when it could not be made
     PictureVerdict verdict;
     bool exact;        // false: drawn from the small copy, the exact rendering follows
-    OwnedStream read;  // the bytes the worker read of the request's file, for the view to keep; or none
+    OwnedStream read;  // the bytes of the picture the worker found in the folder, for the view to keep; or none
 };
 
 // Posted to the view when a rendering is ready to be taken.

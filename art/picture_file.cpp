@@ -6,7 +6,8 @@
 
 const DWORD kShareWithEveryone = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-HANDLE OpenPictureFile(const wchar_t *name, DWORD *size)
+// The file open for reading, its size in size; null when it cannot be opened or is larger than kMaxPictureBytes.
+static HANDLE OpenPictureFile(const wchar_t *name, DWORD *size)
 {
     HANDLE file =
         CreateFileW(name, GENERIC_READ, kShareWithEveryone, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -26,13 +27,7 @@ static bool ReadFromStart(HANDLE file, void *bytes, DWORD capacity, DWORD *read)
     return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && ReadFile(file, bytes, capacity, read, nullptr);
 }
 
-bool PictureHeadDrawable(HANDLE file, PictureHead *head)
-{
-    DWORD read = 0;
-    return ReadFromStart(file, head->bytes, kPictureHeadBytes, &read) && IsDrawablePicture(head->bytes, read);
-}
-
-OwnedStream ReadPictureStream(HANDLE file, DWORD size)
+static OwnedStream ReadPictureStream(HANDLE file, DWORD size)
 {
     // Read straight into the stream's memory: a large picture is never copied.
     return StreamFilledInPlace(size, [&](void *bytes, DWORD capacity) -> DWORD {
@@ -47,14 +42,4 @@ OwnedStream ReadPictureFile(const wchar_t *name)
     DWORD size = 0;
     OwnedHandle file(OpenPictureFile(name, &size));
     return file.get() ? ReadPictureStream(file.get(), size) : OwnedStream();
-}
-
-PictureFileLoad LoadPictureFile(const wchar_t *name, PictureHead *head, OwnedStream *stream)
-{
-    DWORD size = 0;
-    OwnedHandle file(OpenPictureFile(name, &size));
-    if (!file.get()) return kPictureFileRefused;
-    if (size > kPictureHeadBytes && PictureHeadDrawable(file.get(), head)) return kPictureFileByName;
-    *stream = ReadPictureStream(file.get(), size);
-    return stream->get() ? kPictureFileRead : kPictureFileRefused;
 }

@@ -3,10 +3,11 @@
 // A ".jpeg" spelling shares its ".jpg" name's bit and is tried right after it.
 // Portable.
 #pragma once
+#include "common/name_pattern.h"
 
 struct PictureName {
     const wchar_t *name;
-    const char *archivePattern;  // the same name as the archive library takes it
+    const char *pattern;  // the same name as 8-bit text, matched against the folder's and the archive's names
     int mask;
     bool wildcard;
 };
@@ -33,12 +34,48 @@ constexpr int AllPictureNames()
     return all;
 }
 
-// Offers tryName each name enabled in flags, from index firstName on, in order,
-// until it answers true: the index of that name, or kPictureNameCount when none did.
+// True when name (an archive's 8-bit or a folder's UTF-16 name) is the picture
+// name pattern: letters compared without case, "*" any run of characters, and
+// every other character taken literally.
+template <typename Char>
+bool MatchesPictureName(const char *pattern, const Char *name)
+{
+    return MatchesNamePattern(pattern, name, false);
+}
+
+// Offers tryName the index of each name enabled in flags, from firstName on, in
+// order, until it answers true: that index, or kPictureNameCount when none did.
 template <typename TryName>
 int FirstPictureName(int flags, int firstName, TryName tryName)
 {
     for (int i = firstName; i < kPictureNameCount; ++i)
-        if ((flags & kPictureNames[i].mask) && tryName(kPictureNames[i])) return i;
+        if ((flags & kPictureNames[i].mask) && tryName(i)) return i;
     return kPictureNameCount;
+}
+
+// What each picture name matched first among the names of one walk of a folder
+// or an archive: the walk's entry, where matched is true.
+template <typename Entry>
+struct PictureNameMatches {
+    bool matched[kPictureNameCount];
+    Entry entries[kPictureNameCount];
+};
+
+// Offers entry, whose name is name, to each name enabled in flags from firstName
+// on that has not matched yet; false once every one of them has matched.
+template <typename Entry, typename Char>
+bool MatchPictureNames(PictureNameMatches<Entry> *matches, int flags, int firstName, const Char *name,
+                       const Entry &entry)
+{
+    bool unmatched = false;
+    for (int i = firstName; i < kPictureNameCount; ++i) {
+        if (!(flags & kPictureNames[i].mask) || matches->matched[i]) continue;
+        if (MatchesPictureName(kPictureNames[i].pattern, name)) {
+            matches->matched[i] = true;
+            matches->entries[i] = entry;
+        } else {
+            unmatched = true;
+        }
+    }
+    return unmatched;
 }

@@ -9,7 +9,6 @@
 #include "art/picture_names.h"
 #include "art/tags/embedded_picture.h"
 #include "art/zip/unzip_api.h"
-#include "common/win32_scope.h"
 
 // Bytes no decoder can draw are no picture: the next source is tried. A copy
 // that cannot be made still ends the search with the embedded picture.
@@ -37,55 +36,21 @@ static bool TryArchivePicture(const TrackState &track, const ArtSearch &search, 
     return true;
 }
 
-// The full name of a folder picture; false when it would not fit the name buffer.
-static bool FolderPictureName(const wchar_t *folder, const wchar_t *name, wchar_t *fullName)
-{
-    int length = _snwprintf(fullName, kPictureFileNameCapacity, L"%ls\\%ls", folder, name);
-    return length >= 0 && length < kPictureFileNameCapacity;
-}
-
-static bool FindFirstMatch(const wchar_t *pattern, WIN32_FIND_DATAW *found)
-{
-    FileSearch search(pattern, found);
-    return search.found();
-}
-
-// For a wildcard only the first entry the directory search returns is tried.
-static bool TryFolderName(const wchar_t *folder, const PictureName &name, PictureHead *head, ArtPicture *picture)
-{
-    wchar_t fullName[kPictureFileNameCapacity];
-    if (!FolderPictureName(folder, name.name, fullName)) return false;
-    if (name.wildcard) {
-        WIN32_FIND_DATAW found;
-        if (!FindFirstMatch(fullName, &found)) return false;
-        if (!FolderPictureName(folder, found.cFileName, fullName)) return false;
-    }
-    switch (LoadPictureFile(fullName, head, &picture->stream)) {
-    case kPictureFileRead:
-        return true;
-    case kPictureFileByName:
-        wcscpy(picture->file, fullName);
-        return true;
-    case kPictureFileRefused:
-        break;
-    }
-    return false;
-}
-
-static bool TryFolderPicture(const TrackState &track, const ArtSearch &search, int firstName, PictureHead *head,
-                             FoundArt *found)
+// The folder is searched on the art worker: this only says where, and from which name on.
+static bool TryFolderPicture(const TrackState &track, const ArtSearch &search, int firstName, FoundArt *found)
 {
     if (!search.folder || !track.folder[0]) return false;
-    int name = FirstPictureName(search.folderNames, firstName, [&](const PictureName &picture) {
-        return TryFolderName(track.folder, picture, head, &found->picture);
-    });
-    if (name == kPictureNameCount) return false;
+    if (FirstPictureName(search.folderNames, firstName, [](int) { return true; }) == kPictureNameCount) return false;
+    FolderSearch &folder = found->picture.folderSearch;
+    wcscpy(folder.folder, track.folder);
+    folder.names = search.folderNames;
+    folder.firstName = firstName;
     found->picture.source = kArtSourceFolder;
-    found->candidate = ArtCandidate{kStageFolder, name};
+    found->candidate = ArtCandidate{kStageFolder, firstName};
     return true;
 }
 
-FoundArt SearchArtPicture(const TrackState &track, const ArtSearch &search, ArtCandidate from, PictureHead *head)
+FoundArt SearchArtPicture(const TrackState &track, const ArtSearch &search, ArtCandidate from)
 {
     FoundArt found;
     found.candidate = ArtCandidate{kStageAfterAll, 0};
@@ -96,8 +61,7 @@ FoundArt SearchArtPicture(const TrackState &track, const ArtSearch &search, ArtC
     if (from.stage <= kStageArchive &&
         TryArchivePicture(track, search, from.stage == kStageArchive ? from.name : 0, &found))
         return found;
-    if (from.stage <= kStageFolder)
-        TryFolderPicture(track, search, from.stage == kStageFolder ? from.name : 0, head, &found);
+    if (from.stage <= kStageFolder) TryFolderPicture(track, search, from.stage == kStageFolder ? from.name : 0, &found);
     return found;
 }
 

@@ -1,6 +1,6 @@
 // The search for the album art of a track: the first picture found among its
 // embedded tags, its archive and its folder, from a given candidate on. It keeps
-// nothing between calls. Player's thread only: it reads BASS's tag memory and
+// nothing between calls and touches no file of the folder. Player's thread only: it reads BASS's tag memory and
 // calls the archive library.
 #pragma once
 #include <windows.h>
@@ -27,7 +27,8 @@ struct FoundArt {
 
 // The first picture for track that search enables, from candidate from on: the
 // sources before its stage are passed over, and within the archive and the
-// folder the names before its name. head is room for reading a picture file's head.
-FoundArt SearchArtPicture(const TrackState &track, const ArtSearch &search, ArtCandidate from, PictureHead *head);
+// folder the names before its name. The folder's picture is left for the art
+// worker to find (ArtPicture's folderSearch), from the first name enabled on.
+FoundArt SearchArtPicture(const TrackState &track, const ArtSearch &search, ArtCandidate from);
 // Where the search goes on past found: after an embedded picture the archive, after a name the next name.
 ArtCandidate CandidateAfter(ArtCandidate found);

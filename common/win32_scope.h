@@ -107,6 +107,8 @@ public:
         if (search_ != INVALID_HANDLE_VALUE) FindClose(search_);
     }
     bool found() const { return search_ != INVALID_HANDLE_VALUE; }
+    // The search's next match in found; false at its end.
+    bool next(WIN32_FIND_DATAW *found) { return FindNextFileW(search_, found) != FALSE; }
     FileSearch(const FileSearch &) = delete;
     FileSearch &operator=(const FileSearch &) = delete;
 

@@ -67,12 +67,9 @@ bool KeepZipBytes(const void *bytes, uint32_t count)
     return IsDrawablePicture(bytes, count);
 }
 
-// The bytes kept from the root entry found for the pattern, as the plug-in takes it.
-size_t SearchAndExtract(const UnzipSeam &unzip, const char *pattern, unsigned codePage)
+// The bytes kept from an entry, as the plug-in takes an extracted picture.
+size_t ExtractAsThePlugin(const UnzipSeam &unzip, const UnzipRecord &record)
 {
-    UnzipRecord record;
-    if (!FindZipPicture(unzip, kFakeArchivePath, pattern, codePage, &record)) return 0;
-    if (!IsRootEntryName(record.Name(), codePage)) __builtin_trap();
     KeptZipBytes = 0;
     return ExtractZipEntry(unzip, kFakeArchivePath, record, KeepZipBytes) ? KeptZipBytes : 0;
 }
@@ -158,7 +155,7 @@ size_t ReadAsZipArchive(ByteRange input)
     std::vector<uint8_t> buffer;
     for (const ZipEntry &entry : entries) {
         for (const PictureName &picture : kPictureNames)
-            gTouchedBytes ^= MatchesWildcard(picture.archivePattern, entry.name.c_str());
+            gTouchedBytes ^= MatchesWildcard(picture.pattern, entry.name.c_str());
         gTouchedBytes ^= MatchesWildcard(kEveryEntry, entry.name.c_str());
         if (entry.originalSize > kMaxExtracted) continue;
         buffer.assign(entry.originalSize, 0);
@@ -169,13 +166,24 @@ size_t ReadAsZipArchive(ByteRange input)
     return handedBack;
 }
 
+// One walk of the archive, every picture name matched as the plug-in matches them,
+// and the first root entry and each name's entry extracted.
 size_t ReadAsZipListing(ByteRange input)
 {
     unsigned codePage = 0;
     const UnzipSeam &unzip = StartFakeUnzip(input, &codePage);
-    size_t handedBack = SearchAndExtract(unzip, kEveryEntry, codePage);
-    for (const PictureName &picture : kPictureNames)
-        handedBack += SearchAndExtract(unzip, picture.archivePattern, codePage);
+    PictureNameMatches<UnzipRecord> matches = {};
+    UnzipRecord first;
+    bool any = false;
+    WalkZipRoot(unzip, kFakeArchivePath, codePage, [&](const UnzipRecord &record) {
+        if (!IsRootEntryName(record.Name(), codePage)) __builtin_trap();
+        if (!any) first = record;
+        any = true;
+        return MatchPictureNames(&matches, AllPictureNames(), 0, record.Name(), record);
+    });
+    size_t handedBack = any ? ExtractAsThePlugin(unzip, first) : 0;
+    for (int i = 0; i < kPictureNameCount; ++i)
+        if (matches.matched[i]) handedBack += ExtractAsThePlugin(unzip, matches.entries[i]);
     if (!FakeUnzipBalanced()) __builtin_trap();
     return handedBack;
 }

@@ -44,21 +44,21 @@ bool IsRootEntryName(const char *name, unsigned codePage)
     return true;
 }
 
-bool FindZipPicture(const UnzipSeam &unzip, const char *archivePath, const char *pattern, unsigned codePage,
-                    UnzipRecord *record)
+// Every entry, whatever its folder: the root entries are picked here.
+static const char kEveryEntry[] = "*";
+
+bool WalkZipRoot(const UnzipSeam &unzip, const char *archivePath, unsigned codePage,
+                 const std::function<bool(const UnzipRecord &record)> &visit)
 {
     void *archive = unzip.openArchive(archivePath);
     if (!archive) return false;
-    bool found = false;
-    for (int result = unzip.findFirst(archive, pattern, record); result != kUnzipFindEnd;
-         result = unzip.findNext(archive, record)) {
+    UnzipRecord record;
+    for (int result = unzip.findFirst(archive, kEveryEntry, &record); result != kUnzipFindEnd;
+         result = unzip.findNext(archive, &record)) {
         // The library's text is read no further than its field.
-        record->bytes[kUnzipRecordNameOffset + kUnzipRecordNameCapacity - 1] = '\0';
-        if (IsRootEntryName(record->Name(), codePage)) {
-            found = true;
-            break;
-        }
+        record.bytes[kUnzipRecordNameOffset + kUnzipRecordNameCapacity - 1] = '\0';
+        if (IsRootEntryName(record.Name(), codePage) && !visit(record)) break;
     }
     unzip.closeArchive(archive);
-    return found;
+    return true;
 }

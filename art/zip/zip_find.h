@@ -1,7 +1,9 @@
-// The first entry in a zip archive's root whose name matches a pattern and can
-// travel inside the double quotes of the extraction's command line. Portable; on
+// The entries in a zip archive's root whose names can travel inside the double
+// quotes of the extraction's command line. Portable; on
 // the archive library's one thread.
 #pragma once
+#include <functional>
+
 #include "art/zip/unzip_seam.h"
 
 // True when the name, in the given ANSI code page, names an entry of the root that
@@ -10,7 +12,8 @@
 // colon, no double quote.
 bool IsRootEntryName(const char *name, unsigned codePage);
 
-// True when such an entry was found; record then describes it. The archive is
-// opened and closed within the call.
-bool FindZipPicture(const UnzipSeam &unzip, const char *archivePath, const char *pattern, unsigned codePage,
-                    UnzipRecord *record);
+// Calls visit with each root entry of the archive, in the order the library
+// lists them, until visit answers false: one open and one walk of the archive,
+// closed within the call. False when the archive does not open.
+bool WalkZipRoot(const UnzipSeam &unzip, const char *archivePath, unsigned codePage,
+                 const std::function<bool(const UnzipRecord &record)> &visit);

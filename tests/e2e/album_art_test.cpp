@@ -1,7 +1,6 @@
 // Album art from the track's folder, as the view shows it on screen.
 #include <gtest/gtest.h>
 
-#include "art/picture_file.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -108,8 +107,8 @@ TEST_F(AlbumArt, FolderJpgHeldOpenByAViewerStillShows)
         const char *what;
         size_t size;
     } cases[] = {
-        {"a small folder.jpg, read on the player's thread", 0},
-        {"a folder.jpg past the head the player's thread reads, read by the worker", 2 * kPictureHeadBytes},
+        {"a small folder.jpg", 0},
+        {"a large folder.jpg", kLargePictureFileBytes},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,13 +124,13 @@ TEST_F(AlbumArt, FolderJpgHeldOpenByAViewerStillShows)
     }
 }
 
-// The bytes the worker read are kept with the picture, as any picture's are: with the
-// file gone from the disc, the picture is drawn at a new band height all the same.
+// The bytes the worker read of a folder's picture are kept with the picture, as any picture's
+// are: with the file gone from the disc, the picture is drawn at a new band height all the same.
 TEST_F(AlbumArt, ALargeFolderPictureIsKeptForANewBandHeight)
 {
     std::wstring track = AlbumFolder(L"large-then-gone", {{L"folder.jpg", kRed}});
     std::wstring picture = track.substr(0, track.find_last_of(L'\\')) + L"\\folder.jpg";
-    ASSERT_TRUE(PadFileTo(picture, 2 * kPictureHeadBytes));
+    ASSERT_TRUE(PadFileTo(picture, kLargePictureFileBytes));
     PlayTracks({TrackAt(track)});
     ASSERT_TRUE(NearColour(ArtCentre(), kRed)) << std::hex << ArtCentre();
 

@@ -78,15 +78,37 @@ TEST_F(ArtWorker, TheViewKeepsItsPictureUntilTheNextOneArrives)
     EXPECT_TRUE(NearColour(ArtCentre(), kBlue)) << std::hex << ArtCentre();
 }
 
-TEST_F(ArtWorker, ATrackWithoutAPictureEmptiesTheViewAtOnce)
+// A track with no source to look in empties the view at its first paint; one whose
+// folder holds no picture, as soon as the worker has listed the folder.
+TEST_F(ArtWorker, ATrackWithoutAPictureEmptiesTheView)
 {
-    HostTrack red = TrackWithPicture(L"worker-before-none", 40, kRed);
-    HostTrack none = TrackAt(WriteTrackFile(TempFolder(L"worker-none") + L"\\track.mp3"));
-    ASSERT_TRUE(PlayTracks({red, none}));
-    ASSERT_TRUE(NearColour(ArtCentre(), kRed));
-    StartTrackAndPaint(1);
-    EXPECT_FALSE(ArtRenderingOnItsWay());
-    EXPECT_EQ(ArtCentreAsItStands(), kWhite);
+    const struct {
+        const char *what;
+        const char *settings;
+        bool atOnce;
+    } cases[] = {
+        {"no source to look in", "[setting]\r\nalbumartfile=0\r\n", true},
+        {"a folder without a picture", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        UnloadPlugin();
+        WriteSettings(c.settings);
+        ASSERT_TRUE(LoadPlugin());
+        HostTrack red = TrackWithPicture(L"worker-before-none", 40, kRed);
+        HostTrack none = TrackAt(WriteTrackFile(TempFolder(L"worker-none") + L"\\track.mp3"));
+        HostTrack first = c.atOnce ? TrackAt(FixturePath(L"ffmpeg_id3v23_apic.mp3")) : red;
+        ASSERT_TRUE(PlayTracks({first, none}));
+        ASSERT_TRUE(NearColour(ArtCentre(), kRed)) << std::hex << ArtCentre();
+        StartTrackAndPaint(1);
+        if (c.atOnce) {
+            EXPECT_FALSE(ArtRenderingOnItsWay());
+            EXPECT_EQ(ArtCentreAsItStands(), kWhite);
+        }
+        EXPECT_TRUE(PumpUntilIdle());
+        EXPECT_EQ(ArtCentreAsItStands(), kWhite);
+        HostSetPlaylist({});
+    }
 }
 
 // Event 1 arrives while the worker decodes a 6000 x 6000 cover, again and again:

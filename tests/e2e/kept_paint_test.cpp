@@ -9,7 +9,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "art/picture_file.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/reference_paint.h"
 
@@ -391,7 +390,7 @@ std::vector<PictureSource> EverySource()
          [] {
              std::wstring track = TrackWithPattern(L"kept-folder-large", 60, 40);
              EXPECT_TRUE(
-                 PadFileTo(track.substr(0, track.find_last_of(L'\\')) + L"\\folder.png", 2 * kPictureHeadBytes));
+                 PadFileTo(track.substr(0, track.find_last_of(L'\\')) + L"\\folder.png", kLargePictureFileBytes));
              return track;
          }},
         {"zip", [] { return FixtureCopy(L"zip\\pictures_deflated.zip", L"kept-zip", L"album.zip") + L"/01.mp3"; }},

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "art/art_paint.h"
-#include "art/picture_file.h"
 #include "art/picture_search.h"
+#include "art/upright_picture.h"
 #include "art/zip/unzip_api.h"
 #include "bar/bar_background.h"
 #include "bar/bar_font.h"
@@ -30,7 +30,6 @@ static HWND ReferenceFrame, ReferenceArtView;  // the list-view frame, and the a
 static WNDPROC DllBarProc, DllArtViewProc;
 // The picture the search found for the track, as the DLL's view holds it.
 static ArtPicture ReferencePicture;
-static PictureHead ReferenceHead;
 
 struct LayoutToggle {
     UINT command;
@@ -81,8 +80,7 @@ void ReferenceNewTrack(DWORD channel)
     QueryNowPlaying(HostWindow);
     // The picture before goes first, as in the DLL.
     ReferencePicture = ArtPicture();
-    ReferencePicture =
-        std::move(SearchArtPicture(NowPlaying(), ArtSearchOf(Settings), kFirstArtCandidate, &ReferenceHead).picture);
+    ReferencePicture = std::move(SearchArtPicture(NowPlaying(), ArtSearchOf(Settings), kFirstArtCandidate).picture);
 }
 
 void ReferenceStop()
@@ -171,6 +169,16 @@ static LRESULT CALLBACK ReferenceBarProc(HWND bar, UINT message, WPARAM wParam, 
     return CallWindowProcW(DllBarProc, bar, message, wParam, lParam);
 }
 
+// The first picture of the folder that GDI+ decodes, or none.
+static OwnedStream FolderPicture(const ArtPicture &picture)
+{
+    if (!picture.folderSearch.folder[0]) return OwnedStream();
+    return FindFolderPicture(picture.folderSearch, [](IStream *stream) {
+        DecodedPicture decoded;
+        return DecodeWithGdiplus(stream, &decoded);
+    });
+}
+
 // The view's paint straight onto the screen, then on to the procedure behind, as the view always did.
 static LRESULT CALLBACK ReferenceArtViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -178,9 +186,9 @@ static LRESULT CALLBACK ReferenceArtViewProc(HWND view, UINT message, WPARAM wPa
         PaintScope paint(view);
         RECT client;
         GetClientRect(view, &client);
-        // A large picture file the band leaves to its worker is read here, as the view once read it at its paint.
-        OwnedStream file = ReferencePicture.stream.get() ? OwnedStream() : ReadPictureFile(ReferencePicture.file);
-        PaintArtView(paint.dc(), client, file.get() ? file.get() : ReferencePicture.stream.get(),
+        // The folder's picture the band's worker finds is found here, as the view once found it before its paint.
+        OwnedStream found = ReferencePicture.stream.get() ? OwnedStream() : FolderPicture(ReferencePicture);
+        PaintArtView(paint.dc(), client, found.get() ? found.get() : ReferencePicture.stream.get(),
                      ArtLook{ReferencePicture.source, Settings.debug}, kPictureUntried);
     }
     return CallWindowProcW(DllArtViewProc, view, message, wParam, lParam);

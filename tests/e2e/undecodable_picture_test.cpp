@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "art/picture_file.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -123,10 +122,10 @@ TEST_F(UndecodablePicture, UndrawableFolderFilesGiveTheNextName)
          [](const std::wstring &path) { return WriteFileBytes(path, HugePngHeader()); }},
         {"folder.jpg ends before its scan", WriteScanlessJpeg},
         {"folder.jpg ends before its scan and is long enough for the worker to read it",
-         [](const std::wstring &path) { return WriteScanlessJpeg(path) && PadFileTo(path, 2 * kPictureHeadBytes); }},
+         [](const std::wstring &path) { return WriteScanlessJpeg(path) && PadFileTo(path, kLargePictureFileBytes); }},
         {"folder.jpg is long, and no picture from its start",
          [](const std::wstring &path) {
-             return WriteFileBytes(path, "not a picture") && PadFileTo(path, 2 * kPictureHeadBytes);
+             return WriteFileBytes(path, "not a picture") && PadFileTo(path, kLargePictureFileBytes);
          }},
     };
     for (const auto &c : cases) {

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// A picture file padded to this size is large by any measure of the band's
+// (twice the 96 KB it once read of a file on the player's thread).
+const size_t kLargePictureFileBytes = 192 * 1024;
+
 // Empty when the file cannot be opened; only the bytes actually read.
 std::vector<uint8_t> ReadFileBytes(const std::wstring &path);
 // Creates or replaces the file; false unless every byte was written.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "art/picture_names.h"
 #include "art/zip/zip_extract.h"
 #include "art/zip/zip_find.h"
 #include "fuzz/fake_unzip.h"
@@ -106,15 +107,18 @@ bool RefuseAll(const void *, uint32_t)
     return false;
 }
 
-// The name the search takes for the pattern, or "" when none.
+// The name of the first root entry the walk offers that matches the picture name pattern, or "" when none.
 std::string Found(const Bytes &input, const char *pattern)
 {
     unsigned codePage = 0;
     const UnzipSeam &unzip = StartFakeUnzip(ByteRange{input.data(), input.size()}, &codePage);
-    UnzipRecord record;
-    bool found = FindZipPicture(unzip, kArchive, pattern, codePage, &record);
+    std::string found;
+    WalkZipRoot(unzip, kArchive, codePage, [&](const UnzipRecord &record) {
+        if (MatchesPictureName(pattern, record.Name())) found = record.Name();
+        return found.empty();
+    });
     EXPECT_TRUE(FakeUnzipBalanced()) << "the archive is closed";
-    return found ? record.Name() : "";
+    return found;
 }
 
 TEST(ZipSearch, TakesTheFirstRootEntryTheLibraryLists)
@@ -163,7 +167,13 @@ Extraction Extract(const Bytes &input, ZipBytesSink keep = KeepAll)
     unsigned codePage = 0;
     const UnzipSeam &unzip = StartFakeUnzip(ByteRange{input.data(), input.size()}, &codePage);
     UnzipRecord record;
-    EXPECT_TRUE(FindZipPicture(unzip, kArchive, "*", codePage, &record));
+    bool any = false;
+    WalkZipRoot(unzip, kArchive, codePage, [&](const UnzipRecord &root) {
+        record = root;
+        any = true;
+        return false;
+    });
+    EXPECT_TRUE(any);
     Kept.clear();
     Extraction extraction;
     extraction.result = ExtractZipEntry(unzip, kArchive, record, keep);

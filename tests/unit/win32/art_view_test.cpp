@@ -1,6 +1,6 @@
 // The album-art view without its worker, as it runs when the worker cannot be
 // started or take a request: it renders on the player's thread, from a picture
-// held in a stream or a large picture file only named, and reports a picture
+// held in a stream or one still to be found in a folder, and reports a picture
 // that does not decode to the bar with that picture's generation.
 #include "art/art_view.h"
 
@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
+#include "art/picture_names.h"
 #include "common/art_pending_property.h"
 #include "common/gdiplus_session.h"
 #include "tests/support/screen.h"
@@ -58,18 +60,17 @@ protected:
     HWND frame_ = nullptr, view_ = nullptr;
 };
 
-TEST_F(ArtViewWithoutWorker, ShowsALargePictureFileItOnlyHasTheNameOf)
+TEST_F(ArtViewWithoutWorker, ShowsALargePictureItFindsInTheFolder)
 {
     TempFolder folder;
-    std::wstring name = folder.path + L"folder.jpg";
     std::vector<uint8_t> bytes = Expected("ffmpeg_id3v23_apic.mp3.apic.bin");
     ASSERT_FALSE(bytes.empty());
-    bytes.resize(2 * kPictureHeadBytes, 0);
-    ASSERT_TRUE(WriteFileBytes(name, bytes));
+    bytes.resize(kLargePictureFileBytes, 0);
+    ASSERT_TRUE(WriteFileBytes(folder.path + L"folder.jpg", bytes));
     ArtPicture picture;
-    PictureHead head;
-    ASSERT_EQ(LoadPictureFile(name.c_str(), &head, &picture.stream), kPictureFileByName);
-    wcscpy(picture.file, name.c_str());
+    std::wstring path = folder.path.substr(0, folder.path.size() - 1);
+    wcscpy(picture.folderSearch.folder, path.c_str());
+    picture.folderSearch.names = AllPictureNames();
     picture.source = kArtSourceFolder;
 
     EXPECT_NE(SetArtViewPicture(view_, std::move(picture)), 0u);
@@ -88,10 +89,12 @@ TEST_F(ArtViewWithoutWorker, ReportsAnUndecodablePictureWithItsGeneration)
     unsigned generation = SetArtViewPicture(view_, std::move(undecodable));
     EXPECT_NE(generation, before);
 
-    UpdateWindow(view_);
+    // Each picture reports with its own generation, so that the bar can tell the stale report.
+    std::vector<WPARAM> reported;
     MSG report = {};
-    ASSERT_TRUE(PeekMessageW(&report, ShownBar(), kArtPictureUndecodable, kArtPictureUndecodable, PM_REMOVE));
-    EXPECT_EQ(report.wParam, generation);
+    while (PeekMessageW(&report, ShownBar(), kArtPictureUndecodable, kArtPictureUndecodable, PM_REMOVE))
+        reported.push_back(report.wParam);
+    EXPECT_EQ(reported, (std::vector<WPARAM>{before, generation}));
     EXPECT_EQ(ShownCentre(), kWhite);
 }
 

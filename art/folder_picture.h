@@ -1,0 +1,24 @@
+// The picture file in the track's folder: one enumeration of the folder matches
+// every picture name at once, then the names are tried in their order, each file
+// read whole. Runs on the art worker: a large folder costs the player nothing.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+
+#include "art/memory_stream.h"
+
+// The folder and which of its picture names to try (kPictureNames masks), from firstName on.
+struct FolderSearch {
+    wchar_t folder[MAX_PATH];
+    int names;
+    int firstName;
+};
+
+// The first file, in the order of the names, that matched its name (an exact
+// name, or for a wildcard the first entry the enumeration lists, by its long
+// or its short name, as a directory search matches them), reads whole as a
+// picture that can be drawn (ReadPictureFile), and that takes accepts; none when
+// no name gives one. A name whose full path does not fit kPictureFileNameCapacity
+// is passed over.
+OwnedStream FindFolderPicture(const FolderSearch &search, const std::function<bool(IStream *picture)> &takes);
