@@ -7,6 +7,7 @@
 #include "art/tags/mp4_reader.h"
 #include "art/tags/picture_type.h"
 #include "art/tags/vorbis_picture.h"
+#include "common/name_pattern.h"
 #include "common/picture_limit.h"
 #include "link/bass_api.h"
 
@@ -113,9 +114,43 @@ static PictureData *FromApe(DWORD channel)
     }
 }
 
+// The file names an MP4 file may have: any other track's file is not read for a cover.
+static const char *const kMp4Extensions[] = {".m4a", ".m4b", ".m4p", ".m4r", ".m4v", ".mp4", ".3gp", ".3g2", ".mov"};
+
+// The text from the name's last dot on, of either width, against an ASCII extension, without case.
+template <typename Char>
+static bool HasExtension(const Char *name, const char *extension)
+{
+    const Char *dot = nullptr;
+    for (const Char *at = name; *at; ++at)
+        if (*at == Char('.')) dot = at;
+    if (!dot) return false;
+    for (; *dot && *extension; ++dot, ++extension)
+        if (FoldedAsciiLetter(*dot) != Char(*extension)) return false;
+    return !*dot && !*extension;
+}
+
+template <typename Char, size_t Count>
+static bool HasOneOfExtensions(const Char *name, const char *const (&extensions)[Count])
+{
+    for (const char *extension : extensions)
+        if (HasExtension(name, extension)) return true;
+    return false;
+}
+
+template <size_t Count>
+static bool TrackFileHasOneOf(const BASS_CHANNELINFO &info, const char *const (&extensions)[Count])
+{
+    if (!info.filename) return false;
+    if (info.flags & kBassUnicode)
+        return HasOneOfExtensions(reinterpret_cast<const wchar_t *>(info.filename), extensions);
+    return HasOneOfExtensions(info.filename, extensions);
+}
+
 // The reader's copy of the cover is taken over.
 static PictureData *FromMp4(const BASS_CHANNELINFO &info)
 {
+    if (!TrackFileHasOneOf(info, kMp4Extensions)) return nullptr;
     DWORD length = 0;
     BYTE *cover = ReadMp4Cover(info.filename, (info.flags & kBassUnicode) != 0, &length);
     PictureData *picture = cover ? TakeOverPictureData(kPictureMp4, &cover, length) : nullptr;

@@ -118,6 +118,32 @@ TEST_F(EmbeddedPicture, Mp4OpensByTheChannelsOwnKindOfName)
     }
 }
 
+// Only a track whose file name can be an MP4 file's is read for an MP4 cover.
+TEST_F(EmbeddedPicture, Mp4CoverOnlyFromAFileNamedAsOne)
+{
+    TempFolder temp;
+    std::vector<uint8_t> file = ReadFileBytes(FixtureFolder() + L"ffmpeg_covr.m4a");
+    const struct {
+        const wchar_t *name;
+        bool read;
+    } cases[] = {
+        {L"song.M4A", true},  {L"book.m4b", true},      {L"video.mp4", true},
+        {L"song.mp3", false}, {L"song.m4a.bak", false}, {L"song", false},
+    };
+    for (const auto &c : cases) {
+        std::wstring path = temp.path + c.name;
+        ASSERT_TRUE(WriteFileBytes(path, file));
+        DWORD channel = Open(path);
+        ASSERT_NE(channel, 0u);
+        PictureData *picture = ExtractEmbeddedPicture(channel);
+        EXPECT_EQ(GetPictureKind(picture), c.read ? kPictureMp4 : kPictureNone)
+            << std::string(c.name, c.name + wcslen(c.name));
+        FreePictureData(picture);
+        Bass().StreamFree(channel);
+        DeleteFileW(path.c_str());
+    }
+}
+
 struct ApeItem {
     std::string key;
     std::string value;
