@@ -4,19 +4,57 @@
 #include <utility>
 
 #include "common/dib_section.h"
+#include "common/module_pin.h"
 
-// The lock guards waiting, ready and stopping, which both threads touch. The
-// player's thread alone writes thread, wake and view, and only while no worker
-// runs: before it starts and after it has ended.
+// One worker's state, held by two owners, the player's thread and the worker's
+// own, each of which lets it go once; the last frees it, so that a worker left
+// behind by a stop that could wait no longer frees what it holds when its read
+// returns. The lock guards waiting, ready and stopping, which both threads touch;
+// wake and view are set before the thread starts and never change.
 struct Worker {
     CRITICAL_SECTION lock;
-    HANDLE thread, wake;
+    HANDLE wake;
     HWND view;                            // where renderings are posted, until the stop begins
     std::unique_ptr<ArtRequest> waiting;  // the newest request not yet begun
     std::unique_ptr<ArtRendering> ready;  // the newest rendering not yet taken
     bool stopping;
+    bool ended, leftBehind;  // the worker's loop is over; the stop waited no longer for it
+    LONG owners;
 };
-static Worker Work;
+
+// The player's thread alone reads and writes these: the worker running, and its thread.
+static Worker *Work;
+static HANDLE WorkThread;
+// Workers a stop left behind that have not ended yet; each decrements it as it ends.
+static LONG LeftRunning;
+
+// How long a stop waits for a rendering begun, at most: a read that does not
+// return (a stalled network share) must not hold the player's closing.
+const DWORD kStopWaitMs = 2000;
+
+static void LetGoOfWorker(Worker *work)
+{
+    if (InterlockedDecrement(&work->owners) != 0) return;
+    DeleteCriticalSection(&work->lock);
+    CloseHandle(work->wake);
+    delete work;
+}
+
+static bool Stopping(Worker &work)
+{
+    EnterCriticalSection(&work.lock);
+    bool stopping = work.stopping;
+    LeaveCriticalSection(&work.lock);
+    return stopping;
+}
+
+static bool RequestWaiting(Worker &work)
+{
+    EnterCriticalSection(&work.lock);
+    bool waiting = work.waiting != nullptr;
+    LeaveCriticalSection(&work.lock);
+    return waiting;
+}
 
 // A rendering of request's inputs drawn by paint(dc, client), which answers the verdict.
 template <typename Paint>
@@ -43,8 +81,10 @@ static ArtLook LookOf(const ArtRequest &request)
 }
 
 // Decodes the request's picture into decoded: its own stream, or the first
-// picture of its folder that decodes, whose bytes are then in read.
-static bool DecodeRequestPicture(const ArtRequest &request, OwnedStream *read, std::unique_ptr<DecodedPicture> *decoded)
+// picture of its folder that decodes, whose bytes are then in read; the folder's
+// listing and reading give up once goOn answers false.
+static bool DecodeRequestPicture(const ArtRequest &request, const KeepReading &goOn, OwnedStream *read,
+                                 std::unique_ptr<DecodedPicture> *decoded)
 {
     if (!PictureMayDecode(request.known)) return false;
     auto decodes = [&](IStream *stream) {
@@ -52,7 +92,7 @@ static bool DecodeRequestPicture(const ArtRequest &request, OwnedStream *read, s
         return *decoded && DecodeWithGdiplus(stream, decoded->get());
     };
     if (request.stream.get()) return decodes(request.stream.get());
-    *read = FindFolderPicture(request.folderSearch, decodes);
+    *read = FindFolderPicture(request.folderSearch, goOn, decodes);
     return read->get() != nullptr;
 }
 
@@ -79,57 +119,36 @@ std::unique_ptr<ArtRendering> RenderArtRequest(const ArtRequest &request)
     if (!dc.get()) return nullptr;
     OwnedStream read;  // outlives the decoded bitmap, which may read it
     std::unique_ptr<DecodedPicture> decoded;
-    bool decodes = DecodeRequestPicture(request, &read, &decoded);
+    bool decodes = DecodeRequestPicture(request, KeepReadingToTheEnd, &read, &decoded);
     return HandingOver(ExactRendering(dc.get(), request, decodes ? decoded.get() : nullptr), read);
 }
 
-static bool Stopping()
-{
-    EnterCriticalSection(&Work.lock);
-    bool stopping = Work.stopping;
-    LeaveCriticalSection(&Work.lock);
-    return stopping;
-}
-
-static bool RequestWaiting()
-{
-    EnterCriticalSection(&Work.lock);
-    bool waiting = Work.waiting != nullptr;
-    LeaveCriticalSection(&Work.lock);
-    return waiting;
-}
-
-// Hands the rendering to the view, in place of one it has not taken yet.
-static void Deliver(std::unique_ptr<ArtRendering> rendering)
+// Hands the rendering to the view, in place of one it has not taken yet; nothing
+// is posted once the stop has begun, when the view may be gone.
+static void Deliver(Worker &work, std::unique_ptr<ArtRendering> rendering)
 {
     if (!rendering) return;
     std::unique_ptr<ArtRendering> untaken;
-    EnterCriticalSection(&Work.lock);
-    if (!Work.stopping) {
-        untaken = std::move(Work.ready);
-        Work.ready = std::move(rendering);
-        PostMessageW(Work.view, kArtRenderingReady, 0, 0);
+    EnterCriticalSection(&work.lock);
+    if (!work.stopping) {
+        untaken = std::move(work.ready);
+        work.ready = std::move(rendering);
+        PostMessageW(work.view, kArtRenderingReady, 0, 0);
     }
-    LeaveCriticalSection(&Work.lock);
-}
-
-// The small copy waits for no request: the next picture matters more than a new size of this one.
-static bool NothingElseToDo()
-{
-    return !RequestWaiting() && !Stopping();
+    LeaveCriticalSection(&work.lock);
 }
 
 // The next request, waiting for one; none once the worker is to stop.
-static std::unique_ptr<ArtRequest> NextRequest()
+static std::unique_ptr<ArtRequest> NextRequest(Worker &work)
 {
     for (;;) {
-        EnterCriticalSection(&Work.lock);
-        bool stopping = Work.stopping;
+        EnterCriticalSection(&work.lock);
+        bool stopping = work.stopping;
         std::unique_ptr<ArtRequest> request;
-        if (!stopping) request = std::move(Work.waiting);
-        LeaveCriticalSection(&Work.lock);
+        if (!stopping) request = std::move(work.waiting);
+        LeaveCriticalSection(&work.lock);
         if (request || stopping) return request;
-        WaitForSingleObject(Work.wake, INFINITE);
+        WaitForSingleObject(work.wake, INFINITE);
     }
 }
 
@@ -139,89 +158,123 @@ struct KeptCopy {
     unsigned pictureGeneration;
 };
 
-static void Render(HDC dc, const ArtRequest &request, KeptCopy *kept)
+static void Render(Worker &work, HDC dc, const ArtRequest &request, KeptCopy *kept)
 {
     bool samePicture = kept->copy && kept->pictureGeneration == request.inputs.pictureGeneration;
     if (samePicture && PictureMayDecode(request.known)) {
-        Deliver(MakeRendering(dc, request, false, [&](HDC target, const RECT &client) {
-            PaintArtFromCopy(target, client, *kept->copy, LookOf(request));
-            return kPictureShown;
-        }));
-        if (RequestWaiting()) return;
+        Deliver(work, MakeRendering(dc, request, false, [&](HDC target, const RECT &client) {
+                    PaintArtFromCopy(target, client, *kept->copy, LookOf(request));
+                    return kPictureShown;
+                }));
+        if (RequestWaiting(work)) return;
     }
     // Another picture's copy is let go before this one is decoded.
     if (!samePicture) kept->copy.reset();
     OwnedStream read;  // outlives the decoded bitmap, which may read it
     std::unique_ptr<DecodedPicture> decoded;
-    bool decodes = DecodeRequestPicture(request, &read, &decoded);
-    if (Stopping()) return;
-    Deliver(HandingOver(ExactRendering(dc, request, decodes ? decoded.get() : nullptr), read));
-    if (!decodes || samePicture || Stopping()) return;
+    bool decodes = DecodeRequestPicture(
+        request, [&] { return !Stopping(work); }, &read, &decoded);
+    if (Stopping(work)) return;
+    Deliver(work, HandingOver(ExactRendering(dc, request, decodes ? decoded.get() : nullptr), read));
+    if (!decodes || samePicture || Stopping(work)) return;
+    // The small copy waits for no request: the next picture matters more than a new size of this one.
     std::unique_ptr<SmallCopy> copy(new (std::nothrow) SmallCopy());
-    if (copy && MakeSmallCopy(*decoded, copy.get(), NothingElseToDo)) {
+    if (copy && MakeSmallCopy(*decoded, copy.get(), [&] { return !RequestWaiting(work) && !Stopping(work); })) {
         kept->copy = std::move(copy);
         kept->pictureGeneration = request.inputs.pictureGeneration;
     }
 }
 
-static DWORD WINAPI WorkerMain(void *)
+static DWORD WINAPI WorkerMain(void *state)
 {
-    MemoryDC dc(nullptr);
-    KeptCopy kept = {};
-    while (std::unique_ptr<ArtRequest> request = NextRequest())
-        if (dc.get()) Render(dc.get(), *request, &kept);
+    Worker *work = static_cast<Worker *>(state);
+    {
+        MemoryDC dc(nullptr);
+        KeptCopy kept = {};
+        while (std::unique_ptr<ArtRequest> request = NextRequest(*work))
+            if (dc.get()) Render(*work, dc.get(), *request, &kept);
+    }
+    // Every GDI+ object is gone by now: GDI+ may shut down once no worker left behind runs.
+    EnterCriticalSection(&work->lock);
+    work->ended = true;
+    bool leftBehind = work->leftBehind;
+    LeaveCriticalSection(&work->lock);
+    if (leftBehind) InterlockedDecrement(&LeftRunning);
+    LetGoOfWorker(work);
     return 0;
 }
 
 static bool StartArtWorker(HWND view)
 {
-    Work.wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    if (!Work.wake) return false;
-    InitializeCriticalSection(&Work.lock);
-    Work.view = view;
-    Work.stopping = false;
-    Work.thread = CreateThread(nullptr, 0, WorkerMain, nullptr, 0, nullptr);
-    if (Work.thread) return true;
-    DeleteCriticalSection(&Work.lock);
-    CloseHandle(Work.wake);
-    Work = Worker();
-    return false;
+    auto *work = new (std::nothrow) Worker();
+    if (!work) return false;
+    work->wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (!work->wake) {
+        delete work;
+        return false;
+    }
+    InitializeCriticalSection(&work->lock);
+    work->view = view;
+    work->owners = 2;
+    WorkThread = CreateThread(nullptr, 0, WorkerMain, work, 0, nullptr);
+    if (!WorkThread) {
+        work->owners = 1;
+        LetGoOfWorker(work);
+        return false;
+    }
+    Work = work;
+    return true;
 }
 
 bool AskArtWorker(HWND view, ArtRequest *request)
 {
-    if (!Work.thread && !StartArtWorker(view)) return false;
+    if (!Work && !StartArtWorker(view)) return false;
     std::unique_ptr<ArtRequest> queued(new (std::nothrow) ArtRequest());
     if (!queued) return false;
     *queued = std::move(*request);
     std::unique_ptr<ArtRequest> replaced;
-    EnterCriticalSection(&Work.lock);
-    replaced = std::move(Work.waiting);
-    Work.waiting = std::move(queued);
-    LeaveCriticalSection(&Work.lock);
-    SetEvent(Work.wake);
+    EnterCriticalSection(&Work->lock);
+    replaced = std::move(Work->waiting);
+    Work->waiting = std::move(queued);
+    LeaveCriticalSection(&Work->lock);
+    SetEvent(Work->wake);
     return true;
 }
 
 std::unique_ptr<ArtRendering> TakeArtRendering()
 {
-    if (!Work.thread) return nullptr;
-    EnterCriticalSection(&Work.lock);
-    std::unique_ptr<ArtRendering> rendering = std::move(Work.ready);
-    LeaveCriticalSection(&Work.lock);
+    if (!Work) return nullptr;
+    EnterCriticalSection(&Work->lock);
+    std::unique_ptr<ArtRendering> rendering = std::move(Work->ready);
+    LeaveCriticalSection(&Work->lock);
     return rendering;
+}
+
+// The worker's code must stay where its read returns to after the host has let the DLL go.
+static void LeaveWorkerBehind(Worker *work)
+{
+    EnterCriticalSection(&work->lock);
+    work->leftBehind = !work->ended;
+    if (work->leftBehind) InterlockedIncrement(&LeftRunning);
+    LeaveCriticalSection(&work->lock);
+    if (work->leftBehind) PinThisModule();
 }
 
 void StopArtWorker()
 {
-    if (!Work.thread) return;
-    EnterCriticalSection(&Work.lock);
-    Work.stopping = true;
-    LeaveCriticalSection(&Work.lock);
-    SetEvent(Work.wake);
-    WaitForSingleObject(Work.thread, INFINITE);
-    CloseHandle(Work.thread);
-    CloseHandle(Work.wake);
-    DeleteCriticalSection(&Work.lock);
-    Work = Worker();
+    if (!Work) return;
+    EnterCriticalSection(&Work->lock);
+    Work->stopping = true;
+    LeaveCriticalSection(&Work->lock);
+    SetEvent(Work->wake);
+    if (WaitForSingleObject(WorkThread, kStopWaitMs) != WAIT_OBJECT_0) LeaveWorkerBehind(Work);
+    CloseHandle(WorkThread);
+    WorkThread = nullptr;
+    LetGoOfWorker(Work);
+    Work = nullptr;
+}
+
+bool ArtWorkersLeftRunning()
+{
+    return InterlockedCompareExchange(&LeftRunning, 0, 0) != 0;
 }

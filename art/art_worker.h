@@ -57,5 +57,9 @@ bool AskArtWorker(HWND view, ArtRequest *request);
 std::unique_ptr<ArtRendering> TakeArtRendering();
 // Makes the rendering a request asks for, on the calling thread, without the small copy; none when out of memory.
 std::unique_ptr<ArtRendering> RenderArtRequest(const ArtRequest &request);
-// Waits for a rendering already begun, then ends the worker and frees what it held.
+// Waits for a rendering already begun, at most kStopWaitMs, then ends the worker
+// and frees what it held. A worker still reading then is left behind: the DLL
+// stays loaded, and the worker frees what it holds and ends when its read returns.
 void StopArtWorker();
+// True while a worker left behind runs: GDI+ must not shut down under it.
+bool ArtWorkersLeftRunning();

@@ -26,24 +26,26 @@ static bool MatchEntry(PictureNameMatches<WIN32_FIND_DATAW> *matches, const Fold
     return goOn;
 }
 
-static void MatchFolder(const FolderSearch &search, PictureNameMatches<WIN32_FIND_DATAW> *matches)
+static void MatchFolder(const FolderSearch &search, const KeepReading &goOn,
+                        PictureNameMatches<WIN32_FIND_DATAW> *matches)
 {
     wchar_t pattern[kPictureFileNameCapacity];
     if (!FolderFileName(search.folder, L"*", pattern)) return;
     WIN32_FIND_DATAW entry;
     FileSearch listing(pattern, &entry);
     if (!listing.found()) return;
-    while (MatchEntry(matches, search, entry) && listing.next(&entry)) {
+    while (MatchEntry(matches, search, entry) && goOn() && listing.next(&entry)) {
     }
 }
 
-OwnedStream FindFolderPicture(const FolderSearch &search, const std::function<bool(IStream *picture)> &takes)
+OwnedStream FindFolderPicture(const FolderSearch &search, const KeepReading &goOn,
+                              const std::function<bool(IStream *picture)> &takes)
 {
     // Large: kept off the worker's stack.
     std::unique_ptr<PictureNameMatches<WIN32_FIND_DATAW>> matches(new (std::nothrow)
                                                                       PictureNameMatches<WIN32_FIND_DATAW>());
     if (!matches) return OwnedStream();
-    MatchFolder(search, matches.get());
+    MatchFolder(search, goOn, matches.get());
     OwnedStream picture;
     FirstPictureName(search.names, search.firstName, [&](int index) {
         if (!matches->matched[index]) return false;
@@ -52,7 +54,7 @@ OwnedStream FindFolderPicture(const FolderSearch &search, const std::function<bo
         wchar_t fullName[kPictureFileNameCapacity];
         if (!FolderFileName(search.folder, name.wildcard ? matches->entries[index].cFileName : name.name, fullName))
             return false;
-        picture = ReadPictureFile(fullName);
+        picture = ReadPictureFile(fullName, goOn);
         if (picture.get() && takes(picture.get())) return true;
         picture = OwnedStream();
         return false;

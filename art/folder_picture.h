@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "art/memory_stream.h"
+#include "art/picture_file.h"
 
 // The folder and which of its picture names to try (kPictureNames masks), from firstName on.
 struct FolderSearch {
@@ -20,5 +21,6 @@ struct FolderSearch {
 // or its short name, as a directory search matches them), reads whole as a
 // picture that can be drawn (ReadPictureFile), and that takes accepts; none when
 // no name gives one. A name whose full path does not fit kPictureFileNameCapacity
-// is passed over.
-OwnedStream FindFolderPicture(const FolderSearch &search, const std::function<bool(IStream *picture)> &takes);
+// is passed over. The listing and the reads give up once goOn answers false.
+OwnedStream FindFolderPicture(const FolderSearch &search, const KeepReading &goOn,
+                              const std::function<bool(IStream *picture)> &takes);

@@ -21,25 +21,31 @@ static HANDLE OpenPictureFile(const wchar_t *name, DWORD *size)
     return file;
 }
 
-static bool ReadFromStart(HANDLE file, void *bytes, DWORD capacity, DWORD *read)
-{
-    LARGE_INTEGER start = {};
-    return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && ReadFile(file, bytes, capacity, read, nullptr);
-}
+// A stop between two pieces then waits for one piece at most, not for the whole file.
+const DWORD kReadPieceBytes = 1024 * 1024;
 
-static OwnedStream ReadPictureStream(HANDLE file, DWORD size)
+// Read straight into the stream's memory: a large picture is never copied.
+static OwnedStream ReadPictureStream(HANDLE file, DWORD size, const KeepReading &goOn)
 {
-    // Read straight into the stream's memory: a large picture is never copied.
     return StreamFilledInPlace(size, [&](void *bytes, DWORD capacity) -> DWORD {
-        DWORD read = 0;
-        if (!ReadFromStart(file, bytes, capacity, &read) || !IsDrawablePicture(bytes, read)) return 0;
-        return read;
+        LARGE_INTEGER start = {};
+        if (!SetFilePointerEx(file, start, nullptr, FILE_BEGIN)) return 0;
+        DWORD total = 0;
+        while (total < capacity) {
+            if (!goOn()) return 0;
+            DWORD piece = capacity - total < kReadPieceBytes ? capacity - total : kReadPieceBytes, read = 0;
+            if (!ReadFile(file, static_cast<BYTE *>(bytes) + total, piece, &read, nullptr)) return 0;
+            // A file cut short since its size was taken ends here.
+            if (read == 0) break;
+            total += read;
+        }
+        return IsDrawablePicture(bytes, total) ? total : 0;
     });
 }
 
-OwnedStream ReadPictureFile(const wchar_t *name)
+OwnedStream ReadPictureFile(const wchar_t *name, const KeepReading &goOn)
 {
     DWORD size = 0;
     OwnedHandle file(OpenPictureFile(name, &size));
-    return file.get() ? ReadPictureStream(file.get(), size) : OwnedStream();
+    return file.get() ? ReadPictureStream(file.get(), size, goOn) : OwnedStream();
 }

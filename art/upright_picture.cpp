@@ -63,7 +63,7 @@ static bool CopyPixels(Gdiplus::GpBitmap *bitmap, int top, const PixelRows &rows
 
 // The decoded picture averaged down into target, its rows copied out band by
 // band so that a large picture is never held twice. A null keepCopying never gives up.
-static bool AverageBitmap(const DecodedPicture &decoded, const PixelRows &target, KeepCopying keepCopying)
+static bool AverageBitmap(const DecodedPicture &decoded, const PixelRows &target, const KeepCopying &keepCopying)
 {
     PixelBuffer band;
     if (!band.Allocate(decoded.storedWidth, MostSourceRows(decoded.storedHeight, target.height))) return false;
@@ -84,7 +84,7 @@ const uint64_t kMostAveragedPixels = uint64_t(1) << 26;
 
 // Averaging and turning commute, so the small picture is turned, not the large one.
 static bool FillUprightPixels(const DecodedPicture &decoded, bool shrink, int width, int height, PixelBuffer *out,
-                              KeepCopying keepCopying)
+                              const KeepCopying &keepCopying)
 {
     bool swapped = OrientationSwapsSides(decoded.orientation);
     PixelBuffer pixels;
@@ -136,7 +136,7 @@ bool PreparePicture(const DecodedPicture &decoded, int width, int height, Prepar
     return true;
 }
 
-bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy, KeepCopying keepCopying)
+bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy, const KeepCopying &keepCopying)
 {
     if (!Averageable(decoded)) return false;
     int width = decoded.width, height = decoded.height;

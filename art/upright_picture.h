@@ -8,6 +8,8 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <functional>
+
 #include "art/paint_guards.h"
 
 struct DecodedPicture {
@@ -43,8 +45,8 @@ struct SmallCopy {
 };
 
 // Asked between rows while the small copy is made: false gives it up.
-typedef bool (*KeepCopying)();
+typedef std::function<bool()> KeepCopying;
 
 // False when memory runs out, GDI+ fails, the picture is too large to average,
 // or keepCopying gave the copy up.
-bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy, KeepCopying keepCopying);
+bool MakeSmallCopy(const DecodedPicture &decoded, SmallCopy *copy, const KeepCopying &keepCopying);

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "common/module_pin.h"
+
 struct HostSubclassRecord {
     HWND window;
     WNDPROC handler;
@@ -45,13 +47,6 @@ bool InstallHostSubclass(HWND window, WNDPROC handler)
     return true;
 }
 
-static void KeepModuleLoaded()
-{
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
-                       reinterpret_cast<LPCWSTR>(&HostSubclassProc), &module);
-}
-
 // comctl32 puts the window's first procedure back when its chain empties,
 // whatever procedure sits on top; that is safe only while its own is on top.
 static void RemoveHostSubclass(const HostSubclassRecord &record)
@@ -63,7 +58,7 @@ static void RemoveHostSubclass(const HostSubclassRecord &record)
         return;
     }
     SetWindowSubclass(record.window, HostSubclassProc, EntryId(record.handler), 0);
-    KeepModuleLoaded();
+    PinThisModule();
 }
 
 void RemoveHostSubclasses()

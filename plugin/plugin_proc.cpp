@@ -49,9 +49,10 @@ static INT_PTR OnEnd()
     DestroyTextCarrier();
     // The host may unload the DLL now while its windows live on: nothing of ours may stay on them.
     RemoveHostSubclasses();
-    // Nothing of the art worker may outlive GDI+, whoever destroyed the view.
+    // Nothing of the art worker may outlive GDI+, whoever destroyed the view: one left
+    // behind, its read not returned, keeps GDI+ for the rest of the process.
     StopArtWorker();
-    GdiplusLibrary.End();
+    if (!ArtWorkersLeftRunning()) GdiplusLibrary.End();
     return 1;
 }
 

@@ -308,7 +308,7 @@ static void QuickSkips(Bench *bench, const SkipRun &run, double *blocked, double
 // The band's own work for a new cover, done on the player's thread without the worker.
 static void ReadDecodeAndDrawAsTheBand(const Cover &cover, HDC target, const RECT &view)
 {
-    OwnedStream stream = ReadPictureFile(CoverPicture(cover).c_str());
+    OwnedStream stream = ReadPictureFile(CoverPicture(cover).c_str(), KeepReadingToTheEnd);
     PaintArtView(target, view, stream.get(), ArtLook{kArtSourceFolder, 0}, kPictureUntried);
 }
 

@@ -173,7 +173,7 @@ static LRESULT CALLBACK ReferenceBarProc(HWND bar, UINT message, WPARAM wParam, 
 static OwnedStream FolderPicture(const ArtPicture &picture)
 {
     if (!picture.folderSearch.folder[0]) return OwnedStream();
-    return FindFolderPicture(picture.folderSearch, [](IStream *stream) {
+    return FindFolderPicture(picture.folderSearch, KeepReadingToTheEnd, [](IStream *stream) {
         DecodedPicture decoded;
         return DecodeWithGdiplus(stream, &decoded);
     });

@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <psapi.h>
 
+#include <tlhelp32.h>
 #include <vector>
 
 const int kMaxGdiHandleIndex = 0x10000;
@@ -24,6 +25,19 @@ inline int LiveGdiObjectsByScan()
     for (int index = 1; index < kMaxGdiHandleIndex; ++index)
         if (GetObjectType(reinterpret_cast<HGDIOBJ>(static_cast<UINT_PTR>(index)))) ++live;
     return live;
+}
+
+inline int OwnThreadCount()
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    THREADENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    int threads = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++threads;
+    CloseHandle(snapshot);
+    return threads;
 }
 
 inline int OpenHandlesByProbe()

@@ -81,7 +81,7 @@ TEST(FolderPicture, TakesTheFirstNameThatGivesAPicture)
         for (const std::wstring &name : c.pictures) ASSERT_TRUE(WriteNamedPicture(folder.path, name));
         for (const std::wstring &name : c.texts) ASSERT_TRUE(WriteFileBytes(folder.path + name, std::string("text")));
         int offered = 0;
-        OwnedStream picture = FindFolderPicture(SearchOf(folder.path, c.names, c.firstName), [&](IStream *) {
+        OwnedStream picture = FindFolderPicture(SearchOf(folder.path, c.names, c.firstName), KeepReadingToTheEnd, [&](IStream *) {
             ++offered;
             return true;
         });
@@ -97,7 +97,7 @@ TEST(FolderPicture, APictureRefusedOrAFolderOfThatNameGivesWayToTheNextName)
     ASSERT_TRUE(WriteNamedPicture(folder.path, L"cover.jpg"));
     ASSERT_TRUE(WriteNamedPicture(folder.path, L"a.png"));
     std::vector<std::wstring> offered;
-    OwnedStream picture = FindFolderPicture(SearchOf(folder.path, kAllNames), [&](IStream *stream) {
+    OwnedStream picture = FindFolderPicture(SearchOf(folder.path, kAllNames), KeepReadingToTheEnd, [&](IStream *stream) {
         offered.push_back(NameInPicture(stream));
         return offered.size() == 3;
     });
@@ -114,15 +114,15 @@ TEST(ReadPictureFile, HoldsTheWholeFileOrNothing)
     std::vector<uint8_t> bytes = RedJpeg();
     bytes.resize(kLargePictureFileBytes, 0);
     ASSERT_TRUE(WriteFileBytes(name, bytes));
-    OwnedStream stream = ReadPictureFile(name.c_str());
+    OwnedStream stream = ReadPictureFile(name.c_str(), KeepReadingToTheEnd);
     ASSERT_NE(stream.get(), nullptr);
     STATSTG stat = {};
     ASSERT_EQ(stream.get()->Stat(&stat, STATFLAG_NONAME), S_OK);
     EXPECT_EQ(stat.cbSize.QuadPart, kLargePictureFileBytes);
 
-    EXPECT_EQ(ReadPictureFile((folder.path + L"missing.jpg").c_str()).get(), nullptr);
+    EXPECT_EQ(ReadPictureFile((folder.path + L"missing.jpg").c_str(), KeepReadingToTheEnd).get(), nullptr);
     ASSERT_TRUE(WriteFileBytes(name, std::string("not a picture")));
-    EXPECT_EQ(ReadPictureFile(name.c_str()).get(), nullptr);
+    EXPECT_EQ(ReadPictureFile(name.c_str(), KeepReadingToTheEnd).get(), nullptr);
 }
 
 }  // namespace
