@@ -55,3 +55,8 @@ bool NextJpegSegment(JpegSegmentWalk *walk, JpegSegment *segment)
     }
     return false;
 }
+
+bool JpegWalkGaveUp(const JpegSegmentWalk &walk)
+{
+    return walk.markers >= kMaxJpegMarkers && walk.at < walk.jpeg.size;
+}

@@ -33,3 +33,6 @@ JpegSegmentWalk StartJpegSegments(ByteRange jpeg);
 // decoder passes them; false at the start of scan or the end of image, at a length
 // below 2, at the end of the bytes and past kMaxJpegMarkers markers.
 bool NextJpegSegment(JpegSegmentWalk *walk, JpegSegment *segment);
+// True when the walk ended at kMaxJpegMarkers with bytes left before the scan, so
+// that what they hold is unknown.
+bool JpegWalkGaveUp(const JpegSegmentWalk &walk);

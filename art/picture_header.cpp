@@ -12,6 +12,9 @@ const size_t kJpegFrameHeightOffset = 1, kJpegFrameWidthOffset = 3, kJpegFrameSi
 
 const char kPngSignature[] = "\x89PNG\r\n\x1A\n";
 const size_t kPngChunkTypeOffset = 12, kPngWidthOffset = 16, kPngHeightOffset = 20;
+const size_t kPngFirstChunkOffset = 8;
+// A chunk: its length, its type, the bytes that length counts and a CRC.
+const size_t kPngChunkLengthSize = 4, kPngChunkTypeSize = 4, kPngChunkCrcSize = 4;
 
 const size_t kGifWidthOffset = 6, kGifHeightOffset = 8;
 const size_t kGifScreenFlagsOffset = 10, kGifBlocksOffset = 13;
@@ -46,19 +49,27 @@ bool IsJpegFrameMarker(uint8_t marker)
            marker != kJpegExtension && marker != kJpegArithmeticTables;
 }
 
-// The size the first frame header gives; a frame header cut short gives none.
+// The size the frame header gives; none when it is cut short, or when a second
+// frame header, or markers past the walk's cap, come before the scan: decoders
+// differ in which of two frame headers they take.
 bool ReadJpegSize(ByteRange bytes, PictureHeader *header)
 {
     JpegSegmentWalk walk = StartJpegSegments(bytes);
     JpegSegment segment;
+    bool framed = false;
     while (NextJpegSegment(&walk, &segment)) {
         if (!IsJpegFrameMarker(segment.marker)) continue;
-        if (segment.payload.size < kJpegFrameSizeEnd) return false;
+        if (framed || segment.payload.size < kJpegFrameSizeEnd) return false;
         header->height = segment.payload.U16BE(kJpegFrameHeightOffset);
         header->width = segment.payload.U16BE(kJpegFrameWidthOffset);
-        return true;
+        framed = true;
     }
-    return false;
+    return framed && !JpegWalkGaveUp(walk);
+}
+
+bool BeginsAsPng(ByteRange bytes)
+{
+    return bytes.Equals(0, kPngSignature, sizeof kPngSignature - 1);
 }
 
 bool ReadPngSize(ByteRange bytes, PictureHeader *header)
@@ -66,6 +77,21 @@ bool ReadPngSize(ByteRange bytes, PictureHeader *header)
     if (!bytes.Equals(kPngChunkTypeOffset, "IHDR", 4) || !bytes.Has(kPngHeightOffset, 4)) return false;
     header->width = bytes.U32BE(kPngWidthOffset);
     header->height = bytes.U32BE(kPngHeightOffset);
+    return true;
+}
+
+// False when an IHDR other than the first chunk comes before the image data, or the
+// chunks before it outnumber *chunksLeft, which they use up: decoders differ in which
+// of two headers they take. The walk ends at a chunk cut by the end; lengths from the
+// file are added up in 64 bits.
+bool HasOnePngHeader(ByteRange png, int *chunksLeft)
+{
+    for (uint64_t at = kPngFirstChunkOffset; at <= png.size; --*chunksLeft) {
+        size_t type = size_t(at) + kPngChunkLengthSize;
+        if (!png.Has(type, kPngChunkTypeSize) || png.Equals(type, "IDAT", 4)) return true;
+        if (*chunksLeft == 0 || (at > kPngFirstChunkOffset && png.Equals(type, "IHDR", 4))) return false;
+        at += kPngChunkLengthSize + kPngChunkTypeSize + uint64_t(png.U32BE(size_t(at))) + kPngChunkCrcSize;
+    }
     return true;
 }
 
@@ -128,8 +154,18 @@ bool ReadBmpSize(ByteRange bytes, PictureHeader *header)
     return true;
 }
 
-// The width and length tags of the first image directory, each a SHORT or a LONG;
-// a directory cut short gives no size.
+// A size the directory gives once; false when it gives it again.
+bool TakeOnce(uint32_t value, uint32_t *size, bool *taken)
+{
+    if (*taken) return false;
+    *size = value;
+    *taken = true;
+    return true;
+}
+
+// The width and length tags of the first image directory, each a SHORT or a LONG
+// (another type reads as 0, no size). A directory cut short gives no size, and so
+// does one that gives either tag twice, of any type: decoders keep the first.
 bool ReadTiffSize(ByteRange bytes, PictureHeader *header)
 {
     TiffDirectory directory;
@@ -138,27 +174,18 @@ bool ReadTiffSize(ByteRange bytes, PictureHeader *header)
     for (uint16_t i = 0; i < directory.entryCount; ++i) {
         TiffEntry entry;
         if (!ReadTiffEntry(directory, i, &entry)) return false;
-        if (entry.type != kTiffShort && entry.type != kTiffLong) continue;
-        if (entry.tag == kTiffImageWidth) {
-            header->width = entry.value;
-            haveWidth = true;
-        } else if (entry.tag == kTiffImageLength) {
-            header->height = entry.value;
-            haveLength = true;
-        }
+        if (entry.tag == kTiffImageWidth && !TakeOnce(entry.value, &header->width, &haveWidth)) return false;
+        if (entry.tag == kTiffImageLength && !TakeOnce(entry.value, &header->height, &haveLength)) return false;
     }
     return haveWidth && haveLength;
 }
 
 // The size the picture an icon entry points at claims for itself: decoders take a
 // PNG's or a bitmap's own header, whatever the directory says. False when it claims none.
-bool ReadIconImageSize(ByteRange bytes, size_t entry, uint32_t *width, uint32_t *height)
+bool ReadIconImageSize(ByteRange image, uint32_t *width, uint32_t *height)
 {
-    uint32_t offset = bytes.U32LE(entry + kIconDataOffsetOffset);
-    if (offset > bytes.size) return false;
-    ByteRange image = bytes.Sub(offset, bytes.U32LE(entry + kIconDataSizeOffset));
     PictureHeader png = {};
-    if (image.Equals(0, kPngSignature, sizeof kPngSignature - 1) && ReadPngSize(image, &png)) {
+    if (BeginsAsPng(image) && ReadPngSize(image, &png)) {
         *width = png.width;
         *height = png.height;
         return true;
@@ -172,18 +199,23 @@ bool ReadIconImageSize(ByteRange bytes, size_t entry, uint32_t *width, uint32_t 
 }
 
 // The largest picture of the directory, by its entry or by the picture it points at,
-// whichever claims more; a side of 0 stands for 256.
+// whichever claims more; a side of 0 stands for 256. An entry's PNG of two headers
+// makes the icon no picture, as it does a PNG file.
 bool ReadIconSize(ByteRange bytes, PictureHeader *header)
 {
     uint16_t count = bytes.U16LE(kIconCountOffset);
     if (count == 0 || !bytes.Has(kIconDirectoryOffset, size_t(count) * kIconEntrySize)) return false;
     uint64_t largest = 0;
+    int pngChunksLeft = kMaxPngChunks;
     for (uint16_t i = 0; i < count; ++i) {
         size_t entry = kIconDirectoryOffset + size_t(i) * kIconEntrySize;
+        ByteRange image =
+            bytes.Sub(bytes.U32LE(entry + kIconDataOffsetOffset), bytes.U32LE(entry + kIconDataSizeOffset));
+        if (BeginsAsPng(image) && !HasOnePngHeader(image, &pngChunksLeft)) return false;
         uint32_t width = bytes.U8(entry) ? bytes.U8(entry) : kIconSideOfZero;
         uint32_t height = bytes.U8(entry + 1) ? bytes.U8(entry + 1) : kIconSideOfZero;
         uint32_t imageWidth = 0, imageHeight = 0;
-        if (ReadIconImageSize(bytes, entry, &imageWidth, &imageHeight) &&
+        if (ReadIconImageSize(image, &imageWidth, &imageHeight) &&
             uint64_t(imageWidth) * imageHeight > uint64_t(width) * height) {
             width = imageWidth;
             height = imageHeight;
@@ -208,9 +240,10 @@ bool ReadFormatAndSize(ByteRange bytes, PictureHeader *header)
         header->format = kPictureFormatJpeg;
         return ReadJpegSize(bytes, header);
     }
-    if (bytes.Equals(0, kPngSignature, sizeof kPngSignature - 1)) {
+    if (BeginsAsPng(bytes)) {
         header->format = kPictureFormatPng;
-        return ReadPngSize(bytes, header);
+        int chunksLeft = kMaxPngChunks;
+        return ReadPngSize(bytes, header) && HasOnePngHeader(bytes, &chunksLeft);
     }
     if (bytes.Equals(0, "GIF87a", 6) || bytes.Equals(0, "GIF89a", 6)) {
         header->format = kPictureFormatGif;

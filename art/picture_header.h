@@ -29,9 +29,14 @@ struct PictureHeader {
 // 64 MiB cap held twice while they are read.
 const uint64_t kMaxPicturePixels = 40000000;
 
+// Past this many chunks before the image data, counted over all the PNGs a file
+// holds (an icon holds one in each entry), what follows is unknown: no picture.
+const int kMaxPngChunks = 4096;
+
 // The format and the claimed size; false when the bytes begin as no format GDI+
-// reads (JPEG, PNG, GIF, BMP, TIFF, icon or cursor), or the header is cut short
-// or claims no pixels.
+// reads (JPEG, PNG, GIF, BMP, TIFF, icon or cursor), the header is cut short,
+// claims no pixels or gives its size twice (a TIFF's width or length tag, a JPEG's
+// frame header before the scan, a PNG's IHDR chunk before the image data).
 bool ReadPictureHeader(ByteRange bytes, PictureHeader *header);
 // True when the header reads and claims no more than kMaxPicturePixels: bytes
 // that are no picture, or one too large to decode, are passed over as no picture.

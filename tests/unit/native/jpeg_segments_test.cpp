@@ -88,6 +88,34 @@ TEST(JpegSegments, WalkPassesOverStrayBytesAsADecoderDoes)
     for (const auto &c : cases) EXPECT_EQ(WalkedMarkers(c.jpeg), c.markers) << c.what;
 }
 
+// What lies past the cap is unknown, so the frame header before it is no size: a
+// second one could follow.
+TEST(JpegSegments, AWalkThatGivesUpBeforeTheScanGivesNoSize)
+{
+    const Bytes restart = {0xFF, 0xD0};
+    const struct {
+        const char *what;
+        Bytes jpeg;
+        bool gaveUp;
+    } cases[] = {
+        {"the scan as the last marker counted",
+         Cat({kStartOfImage, kFrame, Repeated(restart, kMaxJpegMarkers - 2), kStartOfScan}), false},
+        {"the scan one marker past the cap",
+         Cat({kStartOfImage, kFrame, Repeated(restart, kMaxJpegMarkers - 1), kStartOfScan}), true},
+        {"the bytes ending at the cap", Cat({kStartOfImage, kFrame, Repeated(restart, kMaxJpegMarkers - 1)}), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ByteRange jpeg = {c.jpeg.data(), c.jpeg.size()};
+        JpegSegmentWalk walk = StartJpegSegments(jpeg);
+        JpegSegment segment;
+        while (NextJpegSegment(&walk, &segment)) continue;
+        EXPECT_EQ(JpegWalkGaveUp(walk), c.gaveUp);
+        PictureHeader header;
+        EXPECT_EQ(ReadPictureHeader(jpeg, &header), !c.gaveUp);
+    }
+}
+
 TEST(JpegSegments, ASegmentCutByTheEndIsTheLast)
 {
     Bytes jpeg = Cat({kStartOfImage, kJfif, {0xFF, kComment, 0x00, 0x10, 'a'}});

@@ -75,9 +75,35 @@ TEST(PictureHeader, PicturesRealWritersMade)
 
 const Bytes kPngStart = Text("\x89PNG\r\n\x1A\n");
 
+// A PNG chunk; its CRC is left 0, as no header reader checks it.
+Bytes PngChunk(const char *type, const Bytes &data)
+{
+    return Cat({Be32(uint32_t(data.size())), Text(type), data, Be32(0)});
+}
+
+Bytes Ihdr(uint32_t width, uint32_t height)
+{
+    return PngChunk("IHDR", Cat({Be32(width), Be32(height), {8, 6, 0, 0, 0}}));
+}
+
+const Bytes kIdat = PngChunk("IDAT", {0x78, 0x9C});
+
 Bytes Png(uint32_t width, uint32_t height)
 {
-    return Cat({kPngStart, Be32(13), Text("IHDR"), Be32(width), Be32(height), {8, 6, 0, 0, 0}});
+    return Cat({kPngStart, Ihdr(width, height)});
+}
+
+Bytes PngOf(std::initializer_list<Bytes> chunks)
+{
+    return Cat({kPngStart, Cat(chunks)});
+}
+
+Bytes EmptyTextChunks(int count)
+{
+    Bytes chunks;
+    const Bytes chunk = PngChunk("tEXt", {});
+    for (int i = 0; i < count; ++i) chunks.insert(chunks.end(), chunk.begin(), chunk.end());
+    return chunks;
 }
 
 Bytes JpegFrame(uint8_t marker, uint16_t height, uint16_t width)
@@ -87,15 +113,43 @@ Bytes JpegFrame(uint8_t marker, uint16_t height, uint16_t width)
 
 const Bytes kJpegStart = {0xFF, 0xD8};
 const Bytes kJfif = Cat({{0xFF, 0xE0}, Be16(16), Text("JFIF"), Bytes(10, 0)});
+const Bytes kHuffmanTables = {0xFF, 0xC4, 0x00, 0x02};
+const Bytes kStartOfScan = {0xFF, 0xDA, 0x00, 0x02};
 
-Bytes Tiff(bool motorola, uint16_t widthType, uint32_t width, uint16_t lengthType, uint32_t length)
+const uint16_t kTiffWidth = 256, kTiffLength = 257, kTiffBitsPerSample = 258;
+const uint16_t kShort = 3, kLong = 4, kRational = 5;
+
+struct TiffField {
+    uint16_t tag, type;
+    uint32_t value;
+};
+
+// A TIFF whose first directory holds fields of one value each, in that order.
+Bytes TiffOf(bool motorola, std::initializer_list<TiffField> fields)
 {
     auto u16 = [motorola](uint32_t n) { return motorola ? Be16(n) : Le16(n); };
     auto u32 = [motorola](uint32_t n) { return motorola ? Be32(n) : Le32(n); };
-    auto value = [&](uint16_t type, uint32_t n) { return type == 3 ? Cat({u16(n), u16(0)}) : u32(n); };
-    return Cat({Text(motorola ? std::string("MM\0*", 4) : std::string("II*\0", 4)), u32(8), u16(2), u16(256),
-                u16(widthType), u32(1), value(widthType, width), u16(257), u16(lengthType), u32(1),
-                value(lengthType, length), u32(0)});
+    Bytes tiff =
+        Cat({Text(motorola ? std::string("MM\0*", 4) : std::string("II*\0", 4)), u32(8), u16(uint32_t(fields.size()))});
+    for (const TiffField &field : fields) {
+        Bytes value = field.type == kShort ? Cat({u16(field.value), u16(0)}) : u32(field.value);
+        tiff = Cat({tiff, u16(field.tag), u16(field.type), u32(1), value});
+    }
+    return Cat({tiff, u32(0)});
+}
+
+Bytes Tiff(bool motorola, uint16_t widthType, uint32_t width, uint16_t lengthType, uint32_t length)
+{
+    return TiffOf(motorola, {{kTiffWidth, widthType, width}, {kTiffLength, lengthType, length}});
+}
+
+// A width and a length of type, then a second width and length.
+Bytes TiffOfTwoSizes(bool motorola, uint16_t type, uint32_t first, uint32_t second)
+{
+    return TiffOf(motorola, {{kTiffWidth, type, first},
+                             {kTiffLength, type, first},
+                             {kTiffWidth, type, second},
+                             {kTiffLength, type, second}});
 }
 
 Bytes Bmp(uint32_t infoSize, int32_t width, int32_t height)
@@ -114,19 +168,14 @@ Bytes Icon(uint16_t type, std::initializer_list<std::pair<uint8_t, uint8_t>> sid
     return icon;
 }
 
-// An icon of one 16 x 16 entry that points at image, which follows the directory.
-Bytes IconOf(const Bytes &image)
+// An icon of entries of 16 x 16 that all point at image, which follows the directory.
+Bytes IconOf(const Bytes &image, uint16_t entries = 1)
 {
-    const uint32_t kImageOffset = 6 + 16;
-    return Cat({Le16(0),
-                Le16(1),
-                Le16(1),
-                {16, 16, 0, 0},
-                Le16(1),
-                Le16(32),
-                Le32(uint32_t(image.size())),
-                Le32(kImageOffset),
-                image});
+    const uint32_t kImageOffset = 6 + 16 * entries;
+    Bytes icon = Cat({Le16(0), Le16(1), Le16(entries)});
+    for (uint16_t i = 0; i < entries; ++i)
+        icon = Cat({icon, {16, 16, 0, 0}, Le16(1), Le16(32), Le32(uint32_t(image.size())), Le32(kImageOffset)});
+    return Cat({icon, image});
 }
 
 // A bitmap info header as an icon holds it: the height counts the mask rows too.
@@ -153,14 +202,27 @@ Bytes GifWithImage(uint32_t width, uint32_t height)
                 {0}});
 }
 
+struct HeaderCase {
+    const char *what;
+    Bytes bytes;
+    PictureFormat format;  // kPictureFormatNone: not read
+    uint32_t width, height;
+};
+
+void ExpectHeader(const HeaderCase &c)
+{
+    SCOPED_TRACE(c.what);
+    bool read = false;
+    PictureHeader header = Header(c.bytes, &read);
+    EXPECT_EQ(read, c.format != kPictureFormatNone);
+    EXPECT_EQ(header.format, c.format);
+    EXPECT_EQ(header.width, c.width);
+    EXPECT_EQ(header.height, c.height);
+}
+
 TEST(PictureHeader, CraftedHeaders)
 {
-    const struct {
-        const char *what;
-        Bytes bytes;
-        PictureFormat format;  // kPictureFormatNone: not read
-        uint32_t width, height;
-    } cases[] = {
+    const HeaderCase cases[] = {
         {"empty", {}, kPictureFormatNone, 0, 0},
         {"text", Text("not a picture at all"), kPictureFormatNone, 0, 0},
         {"PNG", Png(300, 200), kPictureFormatPng, 300, 200},
@@ -218,14 +280,81 @@ TEST(PictureHeader, CraftedHeaders)
          Cat({Le16(0), Le16(1), Le16(1), {16, 16, 0, 0}, Le16(1), Le16(32), Le32(40), Le32(0xFFFFFFF0)}),
          kPictureFormatIcon, 16, 16},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        bool read = false;
-        PictureHeader header = Header(c.bytes, &read);
-        EXPECT_EQ(read, c.format != kPictureFormatNone);
-        EXPECT_EQ(header.format, c.format);
-        EXPECT_EQ(header.width, c.width);
-        EXPECT_EQ(header.height, c.height);
+    for (const HeaderCase &c : cases) ExpectHeader(c);
+}
+
+// A decoder keeps one of two sizes a header gives and the reader might keep the
+// other: 10 x 10 read and 10000 x 10000 decoded takes about 1 GB in the 32-bit player.
+TEST(PictureHeader, AHeaderThatGivesTwoSizesIsNoPicture)
+{
+    const uint32_t kLarge = 10000, kSmall = 10;
+    const Bytes kSmallFrame = JpegFrame(0xC0, kSmall, kSmall), kLargeFrame = JpegFrame(0xC0, kLarge, kLarge);
+    const Bytes kCommentOfALargeFrame = Cat({{0xFF, 0xFE}, Be16(uint32_t(kLargeFrame.size() + 2)), kLargeFrame});
+    const Bytes kPngOfTwoHeaders = PngOf({Ihdr(kSmall, kSmall), Ihdr(kLarge, kLarge), kIdat});
+    // Each alone within the chunks a walk may take, the two of them past it.
+    const Bytes kPngOfHalfTheChunks = PngOf({Ihdr(kSmall, kSmall), EmptyTextChunks(kMaxPngChunks / 2), kIdat});
+    const HeaderCase cases[] = {
+        {"TIFF, LONG, 10000 x 10000 then 10 x 10", TiffOfTwoSizes(false, kLong, kLarge, kSmall), kPictureFormatNone, 0,
+         0},
+        {"TIFF, LONG, 10 x 10 then 10000 x 10000", TiffOfTwoSizes(false, kLong, kSmall, kLarge), kPictureFormatNone, 0,
+         0},
+        {"TIFF, SHORT, 10000 x 10000 then 10 x 10", TiffOfTwoSizes(true, kShort, kLarge, kSmall), kPictureFormatNone, 0,
+         0},
+        {"TIFF, SHORT, 10 x 10 then 10000 x 10000", TiffOfTwoSizes(true, kShort, kSmall, kLarge), kPictureFormatNone, 0,
+         0},
+        {"TIFF, the length again after another tag, LONG after SHORT",
+         TiffOf(false, {{kTiffWidth, kShort, kSmall},
+                        {kTiffLength, kShort, kSmall},
+                        {kTiffBitsPerSample, kShort, 8},
+                        {kTiffLength, kLong, kLarge}}),
+         kPictureFormatNone, 0, 0},
+        {"TIFF, a RATIONAL width before a SHORT one",
+         TiffOf(false, {{kTiffWidth, kRational, kLarge}, {kTiffWidth, kShort, kSmall}, {kTiffLength, kShort, kSmall}}),
+         kPictureFormatNone, 0, 0},
+        {"TIFF, the sizes among other tags, one of them twice",
+         TiffOf(true, {{kTiffWidth, kShort, kSmall},
+                       {kTiffBitsPerSample, kShort, 8},
+                       {kTiffBitsPerSample, kShort, 8},
+                       {kTiffLength, kLong, kSmall}}),
+         kPictureFormatTiff, kSmall, kSmall},
+        {"JPEG, two frame headers, the larger first", Cat({kJpegStart, kLargeFrame, kSmallFrame, kStartOfScan}),
+         kPictureFormatNone, 0, 0},
+        {"JPEG, two frame headers, the smaller first",
+         Cat({kJpegStart, kJfif, JpegFrame(0xC2, kSmall, kSmall), JpegFrame(0xC1, kLarge, kLarge), kStartOfScan}),
+         kPictureFormatNone, 0, 0},
+        {"JPEG, a second frame header after the Huffman tables",
+         Cat({kJpegStart, kSmallFrame, kHuffmanTables, kLargeFrame, kStartOfScan}), kPictureFormatNone, 0, 0},
+        {"JPEG, a second frame header cut by the end", Cat({kJpegStart, kSmallFrame, Cut(kLargeFrame, 6)}),
+         kPictureFormatNone, 0, 0},
+        {"JPEG, a frame header's bytes in a comment",
+         Cat({kJpegStart, kCommentOfALargeFrame, kSmallFrame, kStartOfScan}), kPictureFormatJpeg, kSmall, kSmall},
+        {"JPEG, a second frame header after the scan",
+         Cat({kJpegStart, kSmallFrame, kStartOfScan, {1, 2}, kLargeFrame}), kPictureFormatJpeg, kSmall, kSmall},
+        {"PNG, two IHDR chunks, the larger first", PngOf({Ihdr(kLarge, kLarge), Ihdr(kSmall, kSmall), kIdat}),
+         kPictureFormatNone, 0, 0},
+        {"PNG, two IHDR chunks, the smaller first", kPngOfTwoHeaders, kPictureFormatNone, 0, 0},
+        {"PNG, a second IHDR after a text chunk",
+         PngOf({Ihdr(kSmall, kSmall), PngChunk("tEXt", Text("a\0b")), Ihdr(kLarge, kLarge), kIdat}), kPictureFormatNone,
+         0, 0},
+        {"PNG, more chunks before the image data than a walk takes",
+         PngOf({Ihdr(kSmall, kSmall), EmptyTextChunks(kMaxPngChunks), kIdat}), kPictureFormatNone, 0, 0},
+        {"PNG, as many chunks before the image data as a walk takes",
+         PngOf({Ihdr(kSmall, kSmall), EmptyTextChunks(kMaxPngChunks - 1), kIdat}), kPictureFormatPng, kSmall, kSmall},
+        {"PNG, the word IHDR in a text chunk", PngOf({Ihdr(kSmall, kSmall), PngChunk("tEXt", Text("IHDR")), kIdat}),
+         kPictureFormatPng, kSmall, kSmall},
+        {"PNG, a second IHDR after the image data", PngOf({Ihdr(kSmall, kSmall), kIdat, Ihdr(kLarge, kLarge)}),
+         kPictureFormatPng, kSmall, kSmall},
+        {"PNG, cut inside its second chunk", Cut(kPngOfTwoHeaders, kPngStart.size() + 25 + 6), kPictureFormatPng,
+         kSmall, kSmall},
+        {"icon entry holding a PNG of two IHDR chunks", IconOf(kPngOfTwoHeaders), kPictureFormatNone, 0, 0},
+        {"icon entries whose PNGs take more chunks than a walk", IconOf(kPngOfHalfTheChunks, 2), kPictureFormatNone, 0,
+         0},
+        {"icon entry whose PNG takes half the chunks of a walk", IconOf(kPngOfHalfTheChunks), kPictureFormatIcon, 16,
+         16},
+    };
+    for (const HeaderCase &c : cases) {
+        ExpectHeader(c);
+        EXPECT_EQ(IsDrawablePicture(c.bytes.data(), c.bytes.size()), c.format != kPictureFormatNone) << c.what;
     }
 }
 
