@@ -2,7 +2,11 @@
 """Writes the crafted fuzz seeds that take the readers to their caps and to the rules
 that no writer on this machine makes: the MP4 depth and atom count caps, the FLAC
 block cap, the ID3v2 frame cap, plain 2.4 frame sizes, compressed and encrypted
-frames, and the QuickTime form of "meta"."""
+frames, and the QuickTime form of "meta"; picture headers that give their size
+twice, a JPEG frame header behind large ICC and XMP segments, the JPEG marker and
+PNG chunk caps, an Exif directory at the end of its 64 KB segment and Vorbis
+comments of 64 KB around their pictures."""
+import base64
 import pathlib
 import struct
 import zlib
@@ -30,7 +34,8 @@ def covr(picture):
 
 FTYP = atom(b"ftyp", b"M4A \0\0\0\0")
 HDLR = atom(b"hdlr", bytes(25))
-PNG = b"\x89PNG\r\n\x1a\n" + bytes(8)
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+PNG = PNG_SIGNATURE + bytes(8)
 
 
 def nested(levels, inner):
@@ -106,3 +111,117 @@ write("id3v2_fuzz", "crafted_encrypted_then_back_cover.tag",
           frame(b"APIC", syncsafe(len(apic(PNG, 4))), 0, apic(PNG, 4))))
 body = unsync(title + frame(b"APIC", struct.pack(">I", len(apic(b"\xff\xd8\xff\xe0"))), 0, apic(b"\xff\xd8\xff\xe0")))
 write("id3v2_fuzz", "crafted_v23_whole_tag_unsync.tag", tag(3, body, 0x80))
+
+
+def jpeg_segment(marker, payload):
+    return bytes([0xFF, marker]) + struct.pack(">H", 2 + len(payload)) + payload
+
+
+MAX_SEGMENT_PAYLOAD = 0xFFFF - 2
+MAX_JPEG_MARKERS = 4096
+MAX_PNG_CHUNKS = 4096
+SOI, EOI, RESTART = b"\xff\xd8", b"\xff\xd9", b"\xff\xd0"
+JFIF = jpeg_segment(0xE0, b"JFIF\0\1\1\0\0\1\0\1\0\0")
+SCAN = jpeg_segment(0xDA, bytes([1, 1, 0, 0, 63, 0])) + bytes(range(0, 0xFF, 5)) + EOI
+FILLER = bytes(range(256)) * 512
+
+
+def jpeg_frame(height, width, marker=0xC0):
+    return jpeg_segment(marker, struct.pack(">BHHB", 8, height, width, 1) + bytes([1, 0x11, 0]))
+
+
+def icc_profile(count):
+    """A profile cut into count APP2 segments of the largest length."""
+    header = len(b"ICC_PROFILE\0") + 2
+    return b"".join(jpeg_segment(0xE2, b"ICC_PROFILE\0" + bytes([n, count]) + FILLER[:MAX_SEGMENT_PAYLOAD - header])
+                    for n in range(1, count + 1))
+
+
+def xmp(length):
+    packet = b"http://ns.adobe.com/xap/1.0/\0<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+    return jpeg_segment(0xE1, packet + b" " * (length - len(packet) - 12) + b"</x:xmpmeta>")
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def ihdr(width, height):
+    return png_chunk(b"IHDR", struct.pack(">II", width, height) + bytes([8, 6, 0, 0, 0]))
+
+
+IDAT_IEND = png_chunk(b"IDAT", zlib.compress(bytes(41))) + png_chunk(b"IEND", b"")
+
+
+def tiff(order, fields):
+    """A TIFF header and its first directory of (tag, type, value) fields."""
+    short, long = ("<H", "<I") if order == b"II" else (">H", ">I")
+    entries = b"".join(struct.pack(short, tag) + struct.pack(short, kind) + struct.pack(long, 1) + (
+        struct.pack(short, value) + bytes(2) if kind == 3 else struct.pack(long, value)) for tag, kind, value in fields)
+    return order + struct.pack(short, 42) + struct.pack(long, 8) + struct.pack(short, len(fields)) + entries + bytes(4)
+
+
+def tiff_of_two_sizes(order, kind, first, second):
+    return tiff(order, [(256, kind, first), (257, kind, first), (256, kind, second), (257, kind, second)])
+
+
+write("picture_header_fuzz", "crafted_frame_behind_icc_and_xmp.jpg",
+      SOI + JFIF + icc_profile(2) + xmp(8192) + jpeg_frame(480, 640) + SCAN)
+write("picture_header_fuzz", "crafted_two_frames.jpg", SOI + JFIF + jpeg_frame(10, 10) + jpeg_frame(10000, 10000, 0xC2) + SCAN)
+write("picture_header_fuzz", "crafted_scan_at_marker_cap.jpg",
+      SOI + jpeg_frame(10, 10) + RESTART * (MAX_JPEG_MARKERS - 2) + SCAN)
+write("picture_header_fuzz", "crafted_two_ihdr.png", PNG_SIGNATURE + ihdr(10000, 10000) + ihdr(10, 10) + IDAT_IEND)
+write("picture_header_fuzz", "crafted_idat_at_chunk_cap.png",
+      PNG_SIGNATURE + ihdr(10, 10) + png_chunk(b"tEXt", b"") * (MAX_PNG_CHUNKS - 1) + IDAT_IEND)
+write("picture_header_fuzz", "crafted_two_sizes_long.tif", tiff_of_two_sizes(b"II", 4, 10000, 10))
+write("picture_header_fuzz", "crafted_two_sizes_short.tif", tiff_of_two_sizes(b"MM", 3, 10, 10000))
+# A screen of 1 x 1 with two colours, a comment, then an image of 9000 x 8000.
+write("picture_header_fuzz", "gif_first_image_larger_than_screen.gif",
+      b"GIF89a" + struct.pack("<HHBBB", 1, 1, 0x80, 0, 0) + bytes(6) + b"\x21\xfe\x03abc\0" + b"\x2c" +
+      struct.pack("<HHHH", 0, 0, 9000, 8000) + b"\0")
+# Its PNG's CRC is left 0.
+large_png = PNG_SIGNATURE + struct.pack(">I", 13) + b"IHDR" + struct.pack(">II", 10000, 10000) + bytes([8, 6]) + bytes(7)
+write("picture_header_fuzz", "icon_entry_holding_a_large_png.ico",
+      struct.pack("<HHH", 0, 1, 1) + bytes([16, 16, 0, 0]) + struct.pack("<HHII", 1, 32, len(large_png), 22) + large_png)
+
+
+def exif(order, fields, gap=0):
+    """An Exif segment whose IFD0, after gap bytes, holds the fields."""
+    directory = tiff(order, fields)
+    offset = struct.pack("<I" if order == b"II" else ">I", 8 + gap)
+    return jpeg_segment(0xE1, b"Exif\0\0" + directory[:4] + offset + bytes(gap) + directory[8:])
+
+
+ORIENTATION = 0x0112
+EXIF_IFD0_OF_ONE = len(tiff(b"MM", [(ORIENTATION, 3, 6)]))
+write("jpeg_orientation_fuzz", "crafted_exif_at_segment_end.jpg",
+      SOI + xmp(MAX_SEGMENT_PAYLOAD) + exif(b"MM", [(ORIENTATION, 3, 6)], MAX_SEGMENT_PAYLOAD - 6 - EXIF_IFD0_OF_ONE) +
+      jpeg_frame(480, 640) + SCAN)
+# IFD0 claims two entries and the segment ends after the first: the orientation entry lies past its end.
+cut_directory = exif(b"II", [(256, 3, 640), (ORIENTATION, 3, 6)])
+write("jpeg_orientation_fuzz", "crafted_exif_directory_past_segment_end.jpg",
+      SOI + cut_directory[:2] + struct.pack(">H", len(cut_directory) - 2 - 16) + cut_directory[4:] + SCAN)
+write("jpeg_orientation_fuzz", "little_endian_after_xmp.jpg",
+      SOI + JFIF + jpeg_segment(0xE1, b"http://ns.adobe.com/xap/1.0/\0<x/>") + b"\xff\xff" +
+      exif(b"II", [(256, 3, 640), (ORIENTATION, 3, 8)]) + b"\xff\xda\0\2")
+
+
+def picture_block(kind, mime, data):
+    return struct.pack(">II", kind, len(mime)) + mime + struct.pack(">I", 4) + b"desc" + struct.pack(
+        ">IIIII", 600, 600, 24, 0, len(data)) + data
+
+
+def vorbis_comments(comments):
+    return b"".join(comment + b"\0" for comment in comments) + b"\0"
+
+
+def picture_comment(kind, data):
+    return b"METADATA_BLOCK_PICTURE=" + base64.b64encode(picture_block(kind, b"image/png", data))
+
+
+# A back cover, a COVERART picture and a front cover of 72 KB behind a 64 KB comment.
+write("vorbis_picture_fuzz", "crafted_64k_comments.comments", vorbis_comments([
+    b"DESCRIPTION=" + b"x" * 65536, picture_comment(4, PNG_SIGNATURE + ihdr(1, 1) + IDAT_IEND),
+    b"COVERART=" + base64.b64encode(FILLER[:48 * 1024]),
+    picture_comment(3, PNG_SIGNATURE + ihdr(600, 600) + FILLER[:72 * 1024] + IDAT_IEND)]))
+

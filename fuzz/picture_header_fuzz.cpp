@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fuzz/input_readers.h"
+#include "fuzz/max_len.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

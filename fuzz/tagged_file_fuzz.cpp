@@ -7,12 +7,6 @@
 #include "fuzz/input_readers.h"
 #include "fuzz/max_len.h"
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    DefaultMaxLen(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ReadAsTaggedFile(ByteRange{data, size});
