@@ -4,6 +4,7 @@
 
 #include "art/art_fit.h"
 #include "art/jpeg_orientation.h"
+#include "art/picture_header.h"
 #include "art/picture_orientation.h"
 
 using namespace Gdiplus::DllExports;
@@ -34,6 +35,8 @@ bool DecodeWithGdiplus(IStream *stream, DecodedPicture *picture)
     if (GdipGetImageWidth(picture->bitmap.get(), &width) != Gdiplus::Ok ||
         GdipGetImageHeight(picture->bitmap.get(), &height) != Gdiplus::Ok || !width || !height)
         return false;
+    // A header the sniff read otherwise than the decoder never costs more than the cap past here.
+    if (uint64_t(width) * height > kMaxPicturePixels) return false;
     picture->orientation = StreamOrientation(stream);
     picture->storedWidth = int(width);
     picture->storedHeight = int(height);

@@ -19,7 +19,8 @@ struct DecodedPicture {
     int width, height;  // as shown, upright
 };
 
-// False when stream is null, GDI+ makes no bitmap of it, or it has no size.
+// False when stream is null, GDI+ makes no bitmap of it, or it has no size or
+// more than kMaxPicturePixels.
 bool DecodeWithGdiplus(IStream *stream, DecodedPicture *picture);
 
 struct PreparedPicture {

@@ -91,4 +91,12 @@ TEST_F(SmallCopyOf, AGivenUpCopyIsNone)
     EXPECT_EQ(asked, 3);
 }
 
+// A bitmap GDI+ decodes past the pixel cap is no picture, whatever a header sniff
+// made of the bytes: the decode's own size decides.
+TEST_F(SmallCopyOf, NothingIsDecodedPastThePixelCap)
+{
+    EXPECT_EQ(Decoded(L"pictures\\imagemagick_6500_over_cap.png"), nullptr);
+    EXPECT_NE(Decoded(L"pictures\\imagemagick_24x20.gif"), nullptr);
+}
+
 }  // namespace
