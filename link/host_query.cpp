@@ -1,5 +1,9 @@
 #include "link/host_query.h"
 
+#include <wchar.h>
+
+#include "link/plugin_state.h"
+
 LRESULT HostQuery(HWND host, WPARAM code, LPARAM arg)
 {
     return SendMessageW(host, kHostQueryMessage, code, arg);
@@ -10,19 +14,56 @@ HWND HostWindowQuery(HWND host, LPARAM windowCode)
     return reinterpret_cast<HWND>(HostQuery(host, kQueryWindow, windowCode));
 }
 
+// Longer than any text the band asks for, so that keeping the text here cuts none of it short.
+const int kCarriedTextCapacity = 1024;
+
 // Made once: a new window for every query cost the host's thread milliseconds.
 static HWND TextCarrier;
+static wchar_t CarriedText[kCarriedTextCapacity];
+
+static void CopyText(const wchar_t *text, wchar_t *into, int capacity)
+{
+    int length = 0;
+    if (text)
+        for (; length < capacity - 1 && text[length]; ++length) into[length] = text[length];
+    into[length] = L'\0';
+}
+
+// The carrier keeps the host's text itself: a window's own text costs a round trip to the window server under Wine.
+static LRESULT CALLBACK TextCarrierProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SETTEXT:
+        CopyText(reinterpret_cast<const wchar_t *>(lParam), CarriedText, kCarriedTextCapacity);
+        return TRUE;
+    case WM_GETTEXT:
+        if (wParam == 0) return 0;
+        CopyText(CarriedText, reinterpret_cast<wchar_t *>(lParam), int(wParam));
+        return LRESULT(wcslen(reinterpret_cast<wchar_t *>(lParam)));
+    case WM_GETTEXTLENGTH:
+        return LRESULT(wcslen(CarriedText));
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
 
 void CreateTextCarrier()
 {
-    if (!TextCarrier)
-        TextCarrier = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    if (TextCarrier) return;
+    WNDCLASSW carrierClass = {};
+    carrierClass.lpfnWndProc = TextCarrierProc;
+    carrierClass.hInstance = PluginModule;
+    carrierClass.lpszClassName = kTextCarrierClassName;
+    RegisterClassW(&carrierClass);
+    CarriedText[0] = L'\0';
+    TextCarrier =
+        CreateWindowExW(0, kTextCarrierClassName, L"", 0, 0, 0, 0, 0, nullptr, nullptr, PluginModule, nullptr);
 }
 
 void DestroyTextCarrier()
 {
     if (TextCarrier) DestroyWindow(TextCarrier);
     TextCarrier = nullptr;
+    UnregisterClassW(kTextCarrierClassName, PluginModule);
 }
 
 void HostTextQuery(HWND host, WPARAM id, wchar_t *buffer, int capacity)
@@ -30,9 +71,9 @@ void HostTextQuery(HWND host, WPARAM id, wchar_t *buffer, int capacity)
     buffer[0] = L'\0';
     if (!TextCarrier) return;
     // A host that sets no text must not leave the previous query's answer behind.
-    SetWindowTextW(TextCarrier, L"");
+    CarriedText[0] = L'\0';
     SendMessageW(host, kHostServiceMessage, id, reinterpret_cast<LPARAM>(TextCarrier));
-    GetWindowTextW(TextCarrier, buffer, capacity);
+    CopyText(CarriedText, buffer, capacity);
 }
 
 HostStreamQueryTable *HostStreamQuery(HWND host)

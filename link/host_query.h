@@ -6,9 +6,11 @@
 
 LRESULT HostQuery(HWND host, WPARAM code, LPARAM arg);
 HWND HostWindowQuery(HWND host, LPARAM windowCode);
-// The host sets the text through one hidden STATIC window, the carrier, made at
-// the start (event 0) and destroyed at the end (event 1); it is emptied before each
-// query. The buffer is emptied first, so it stays empty while there is no carrier.
+// The host sets the text through one hidden window of the band's own class, the
+// carrier, which keeps the text itself; made at the start (event 0) and destroyed
+// at the end (event 1), it is emptied before each query. The buffer is emptied
+// first, so it stays empty while there is no carrier.
+const wchar_t kTextCarrierClassName[] = L"VarnuTextCarrier";
 void CreateTextCarrier();
 void DestroyTextCarrier();
 void HostTextQuery(HWND host, WPARAM id, wchar_t *buffer, int capacity);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "link/host_query.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -193,32 +194,32 @@ TEST_F(PluginUnload, HostWindowsGetTheirProceduresBack)
     EXPECT_EQ(SendMessageW(HostVolumeBar(), TBM_GETPOS, 0, 0), 500);
 }
 
-bool IsStatic(HWND window)
+bool IsTextCarrier(HWND window)
 {
-    wchar_t className[16] = L"";
-    GetClassNameW(window, className, 16);
-    return lstrcmpiW(className, L"Static") == 0;
+    wchar_t className[32] = L"";
+    GetClassNameW(window, className, 32);
+    return lstrcmpW(className, kTextCarrierClassName) == 0;
 }
 
-// The thread's top-level STATIC windows: the carrier that the host writes the track's texts into.
-BOOL CALLBACK CountStatic(HWND window, LPARAM count)
+// The thread's text carriers: the window that the host writes the track's texts into.
+BOOL CALLBACK CountTextCarrier(HWND window, LPARAM count)
 {
-    if (IsStatic(window)) ++*reinterpret_cast<int *>(count);
+    if (IsTextCarrier(window)) ++*reinterpret_cast<int *>(count);
     return TRUE;
 }
 
-int TopLevelStaticWindows()
+int TextCarriers()
 {
     int count = 0;
-    EnumThreadWindows(GetCurrentThreadId(), CountStatic, reinterpret_cast<LPARAM>(&count));
+    EnumThreadWindows(GetCurrentThreadId(), CountTextCarrier, reinterpret_cast<LPARAM>(&count));
     return count;
 }
 
-int StaticWindowsMade;
+int TextCarriersMade;
 
-LRESULT CALLBACK CountStaticMade(int code, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK CountTextCarrierMade(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HCBT_CREATEWND && IsStatic(reinterpret_cast<HWND>(wParam))) ++StaticWindowsMade;
+    if (code == HCBT_CREATEWND && IsTextCarrier(reinterpret_cast<HWND>(wParam))) ++TextCarriersMade;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -228,23 +229,23 @@ TEST_F(PluginUnload, OneTextCarrierLivesFromStartToEnd)
     std::wstring folder = TempFolder(L"text-carrier");
     HostTrack one = TrackAt(WriteTrackFile(folder + L"\\one.mp3"));
     HostTrack two = TrackAt(WriteTrackFile(folder + L"\\two.mp3"));
-    int before = TopLevelStaticWindows();
+    int before = TextCarriers();
     ASSERT_TRUE(LoadPlugin());
-    EXPECT_EQ(TopLevelStaticWindows(), before + 1) << "made at the start";
+    EXPECT_EQ(TextCarriers(), before + 1) << "made at the start";
 
     HostClearLog();
-    StaticWindowsMade = 0;
-    HHOOK hook = SetWindowsHookExW(WH_CBT, CountStaticMade, nullptr, GetCurrentThreadId());
+    TextCarriersMade = 0;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, CountTextCarrierMade, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
     bool played = PlayTracks({one, two}) && PlayTracks({two, one});
     PumpUntilIdle();
     UnhookWindowsHookEx(hook);
     ASSERT_TRUE(played);
     EXPECT_GT(HostGetLog().textQueries[0], 0) << "the host was asked for texts";
-    EXPECT_EQ(StaticWindowsMade, 0) << "every query goes through the one carrier";
+    EXPECT_EQ(TextCarriersMade, 0) << "every query goes through the one carrier";
 
     UnloadPlugin();
-    EXPECT_EQ(TopLevelStaticWindows(), before) << "gone at the end";
+    EXPECT_EQ(TextCarriers(), before) << "gone at the end";
 }
 
 // Another plug-in's subclass, by replacing the procedure, on each host window the band hooks.

@@ -1,5 +1,6 @@
 // Asking the host for a text through the one carrier window.
 #include <gtest/gtest.h>
+#include <string>
 
 #include "link/host_query.h"
 
@@ -57,6 +58,37 @@ TEST(HostTextQuery, OneCarrierEmptiedBeforeEachQuery)
     EXPECT_STREQ(second, L"") << "the first answer stays on the carrier";
     EXPECT_EQ(DistinctCarriers, 1);
     EXPECT_FALSE(IsWindow(LastCarrier)) << "the carrier goes at the end";
+}
+
+// The carrier keeps a text as a window keeps its own: whole for whoever reads it
+// back, cut only to the buffer of the query.
+bool ReadBackWhole;
+
+LRESULT CALLBACK LongPathHostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kHostServiceMessage) return DefWindowProcW(window, message, wParam, lParam);
+    HWND carrier = reinterpret_cast<HWND>(lParam);
+    std::wstring path = L"C:\\" + std::wstring(600, L'x');
+    SetWindowTextW(carrier, path.c_str());
+    wchar_t readBack[700] = L"";
+    GetWindowTextW(carrier, readBack, 700);
+    ReadBackWhole = readBack == path && GetWindowTextLengthW(carrier) == int(path.size());
+    return 0;
+}
+
+TEST(HostTextQuery, TheCarrierKeepsATextAsAWindowDoes)
+{
+    HWND host = CreateWindowExW(0, L"STATIC", L"host", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(host, nullptr);
+    SetWindowLongPtrW(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LongPathHostProc));
+    ReadBackWhole = false;
+    CreateTextCarrier();
+    wchar_t path[520] = L"";
+    HostTextQuery(host, kTextTrackPath, path, 520);
+    DestroyTextCarrier();
+    DestroyWindow(host);
+    EXPECT_TRUE(ReadBackWhole) << "the host reads back what it set";
+    EXPECT_EQ(std::wstring(path), L"C:\\" + std::wstring(516, L'x')) << "cut to the buffer, ended within it";
 }
 
 }  // namespace
