@@ -5,7 +5,7 @@
 // counts, narrowing and widening apart, since Wine's rebar paints the bar once
 // per narrowing step and twice per widening one. Beside them, what the rebar
 // alone costs with a band in it: the same steps with a band of the host's own
-// that holds a plain window.
+// that holds a plain window, and the plug-in's band against that one.
 #include "bench/win32/paint_bench_support.h"
 
 const int kCoverSide = 1000;
@@ -29,7 +29,7 @@ static void ResizeSteps(int *width, int *direction)
 }
 
 // The fastest of the counted rounds in each direction.
-struct FastestRounds {
+struct FastestRuns {
     double narrowing = 0, widening = 0;
     void Count(double milliseconds, bool narrowed)
     {
@@ -39,7 +39,7 @@ struct FastestRounds {
 };
 
 // A run goes all one way, turning at its first step when it starts at an end.
-static void TimeSteps(int *width, int *direction, FastestRounds *fastest, bool counted)
+static void TimeSteps(int *width, int *direction, FastestRuns *fastest, bool counted)
 {
     double start = NowMicroseconds();
     ResizeSteps(width, direction);
@@ -69,7 +69,7 @@ int main()
         return 1;
     }
     int width = kBenchHostWidth, direction = -1;
-    FastestRounds withBand, withoutBand, plainBand;
+    FastestRuns withBand, withoutBand, plainBand;
     bool loaded = true;
     for (int round = 0; round <= kRounds && loaded; ++round) {
         // The first round warms them up and does not count.
@@ -93,8 +93,8 @@ int main()
            kStepsPerRun, kStepPixels, kStepsPerRun);
     const struct {
         const char *label;
-        double FastestRounds::*direction;
-    } directions[] = {{"narrowing", &FastestRounds::narrowing}, {"widening", &FastestRounds::widening}};
+        double FastestRuns::*direction;
+    } directions[] = {{"narrowing", &FastestRuns::narrowing}, {"widening", &FastestRuns::widening}};
     for (const auto &d : directions) {
         char label[80];
         snprintf(label, sizeof label, "baseline: the player without the band, %s", d.label);
@@ -102,6 +102,8 @@ int main()
         PrintAgainstBaseline("the player with the band and a 1000x1000 cover", withBand.*d.direction,
                              withoutBand.*d.direction);
         PrintAgainstBaseline("  a band of a plain window instead", plainBand.*d.direction, withoutBand.*d.direction);
+        printf("    the band against that band of a plain window %39.2fx\n",
+               withBand.*d.direction / plainBand.*d.direction);
     }
     fflush(stdout);
     // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
