@@ -2,7 +2,10 @@
 // or the button face without uxtheme. It is kept in one bitmap of the bar's
 // client size while the bar's size and place in the rebar, the rebar's client
 // size and the system's colours, theme and settings stay as they were; the
-// bar's paint and the trackbars' custom draw both copy from it.
+// bar's paint and the trackbars' custom draw both copy from it. When only the
+// bar's and the rebar's widths change, as the host's window is sized sideways,
+// the columns it holds stay and only the others are fetched, once a change of
+// the rebar's width was seen to leave them as they were.
 // Owner: bar_background.cpp; released when the bar is destroyed.
 #pragma once
 #include <windows.h>

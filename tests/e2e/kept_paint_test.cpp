@@ -282,11 +282,7 @@ protected:
     {
         Unload();
         PluginCase::TearDown();
-        if (PrevRebarProc) {
-            SetWindowLongPtrW(HostRebar(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PrevRebarProc));
-            PrevRebarProc = nullptr;
-            RepaintNow(HostRebar());
-        }
+        UnpatternTheRebar();
         if (gdiplus_) Gdiplus::GdiplusShutdown(gdiplus_);
     }
 
@@ -311,6 +307,13 @@ protected:
     {
         PrevRebarProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(HostRebar(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PatternedRebarProc)));
+        RepaintNow(HostRebar());
+    }
+    void UnpatternTheRebar()
+    {
+        if (!PrevRebarProc) return;
+        SetWindowLongPtrW(HostRebar(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PrevRebarProc));
+        PrevRebarProc = nullptr;
         RepaintNow(HostRebar());
     }
 
@@ -539,6 +542,106 @@ TEST_F(KeptPaint, BandMovesAndRebarResizes)
         step.act();
         PumpUntilIdle();
         EXPECT_TRUE(ShowsReferencePaint());
+    }
+}
+
+// The player's window wider by pixels (narrower when negative), painted through as a drag paints each step.
+void ResizePlayerSideways(int pixels)
+{
+    RECT host;
+    GetWindowRect(HostMainWindow(), &host);
+    SetWindowPos(HostMainWindow(), nullptr, 0, 0, host.right - host.left + pixels, host.bottom - host.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    RedrawWindow(HostMainWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpUntilIdle();
+}
+
+// The rebar drawn with the visual style named (L"": none, as the classic theme draws it; null: its own).
+void SetRebarTheme(const wchar_t *theme)
+{
+    typedef HRESULT(WINAPI * SetWindowThemeProc)(HWND, LPCWSTR, LPCWSTR);
+    auto setWindowTheme =
+        reinterpret_cast<SetWindowThemeProc>(GetProcAddress(GetModuleHandleW(L"uxtheme.dll"), "SetWindowTheme"));
+    ASSERT_TRUE(setWindowTheme);
+    setWindowTheme(HostRebar(), theme, theme);
+    SendMessageW(HostRebar(), WM_THEMECHANGED, 0, 0);
+    RepaintNow(HostRebar());
+}
+
+// A step sideways as the DLL's paints leave the bar on screen, against the same step painted through
+// the reference routines: back to the width before, then to the width after again. Both paint while the
+// rebar is still being laid out, so neither shows a gradient across it as a later repaint would.
+testing::AssertionResult StepShowsReferenceStep(int pixels)
+{
+    HWND bar = BarWindowOfBand();
+    ResizePlayerSideways(pixels);
+    ScreenImage shown = CaptureClient(bar);
+    InstallReferencePaint();
+    ResizePlayerSideways(-pixels);
+    ResizePlayerSideways(pixels);
+    ScreenImage reference = CaptureClient(bar);
+    RemoveReferencePaint();
+    RepaintNow(bar);
+    testing::AssertionResult same = SameImages(shown, reference);
+    if (!same) SaveMismatch(shown, reference);
+    return same;
+}
+
+// Steps of 5 pixels, as a drag of the player's edge makes them, with Wine's rebar painting the band
+// twice per widening step: each as the step left the bar, and repainted. Under a rebar whose
+// background keeps its columns as its width changes the bar fetches only the new ones; under a
+// gradient across the rebar's width every column changes, and so must the bar's.
+TEST_F(KeptPaint, SidewaysResizeStepsUnderEachRebar)
+{
+    const int kStep = 5;
+    struct Rebar {
+        const char *what;
+        std::function<void()> set, undo;
+    } rebars[] = {
+        {"the rebar's theme", [] {}, [] {}},
+        {"the rebar without its theme", [] { SetRebarTheme(L""); }, [] { SetRebarTheme(nullptr); }},
+        {"a gradient across the rebar", [&] { PatternTheRebar(); }, [] {}},
+    };
+    struct Run {
+        const char *what;
+        std::function<void()> first;
+        int steps, pixels;
+    } runs[] = {
+        {"narrowing", [] {}, 4, -kStep},
+        {"widening past the first width", [] {}, 6, kStep},
+        {"narrowing a larger band", [&] { Command(kCommandGrow); }, 3, -kStep},
+        {"widening the band at its height again", [&] { Command(kCommandNormal); }, 3, kStep},
+        {"narrowing after a theme change to a gradient across the rebar",
+         [&] {
+             if (!PrevRebarProc) PatternTheRebar();
+             ShiftPalette();
+             SendThemeChanged(HostMainWindow(), 0);
+             EnumChildWindows(HostMainWindow(), SendThemeChanged, 0);
+             PumpUntilIdle();
+         },
+         3, -kStep},
+        {"widening under that gradient", [] {}, 3, kStep},
+    };
+    RECT host;
+    GetWindowRect(HostMainWindow(), &host);
+    for (const Rebar &rebar : rebars) {
+        rebar.set();
+        Load("");
+        Play({TrackAt(TrackWithPattern(L"kept-sideways", 80, 80))});
+        for (const Run &run : runs) {
+            run.first();
+            for (int step = 1; step <= run.steps; ++step) {
+                SCOPED_TRACE(testing::Message() << "under " << rebar.what << ", " << run.what << ", step " << step);
+                EXPECT_TRUE(StepShowsReferenceStep(run.pixels));
+                EXPECT_TRUE(ShowsReferencePaint());
+            }
+        }
+        Unload();
+        UnpatternTheRebar();
+        rebar.undo();
+        SetWindowPos(HostMainWindow(), nullptr, 0, 0, host.right - host.left, host.bottom - host.top,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        PumpUntilIdle();
     }
 }
 
