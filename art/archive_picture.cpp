@@ -7,14 +7,15 @@
 #include "art/zip/zip_extract.h"
 #include "art/zip/zip_find.h"
 
-bool LoadZipPicture(const wchar_t *archive, int flags, int firstName, int *found, OwnedStream *stream)
+bool LoadZipPicture(const wchar_t *archive, int flags, int firstName, const TrackNames<char> &names, int *found,
+                    OwnedStream *stream)
 {
     char ansiArchive[kAnsiPathCapacity];
     if (!AnsiArchivePath(archive, ansiArchive)) return false;
     // Every name is matched in one walk of the archive: each further open and walk costs as much again.
     PictureNameMatches<UnzipRecord> matches = {};
     WalkZipRoot(Unzip32Seam(), ansiArchive, GetACP(), [&](const UnzipRecord &record) {
-        return MatchPictureNames(&matches, flags, firstName, record.Name(), record);
+        return MatchPictureNames(&matches, flags, firstName, names, record.Name(), record);
     });
     int name = FirstPictureName(flags, firstName, [&](int index) { return matches.matched[index]; });
     if (name == kPictureNameCount) return false;

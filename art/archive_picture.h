@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "art/memory_stream.h"
+#include "art/picture_names.h"
 
 // Tries the picture names enabled in flags inside archive, from kPictureNames'
 // firstName on, and extracts the first entry found; found is then that name's
@@ -11,4 +12,6 @@
 // holds them, or is none when no memory was left for it. False when no enabled
 // name yields an entry, or the entry found yields no bytes or no picture that
 // can be drawn (the remaining names are then not tried).
-bool LoadZipPicture(const wchar_t *archive, int flags, int firstName, int *found, OwnedStream *stream);
+// names are the played entry's and the archive's, as the library's 8-bit text.
+bool LoadZipPicture(const wchar_t *archive, int flags, int firstName, const TrackNames<char> &names, int *found,
+                    OwnedStream *stream);

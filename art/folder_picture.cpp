@@ -20,9 +20,10 @@ static bool FolderFileName(const wchar_t *folder, const wchar_t *name, wchar_t *
 static bool MatchEntry(PictureNameMatches<WIN32_FIND_DATAW> *matches, const FolderSearch &search,
                        const WIN32_FIND_DATAW &entry)
 {
-    bool goOn = MatchPictureNames(matches, search.names, search.firstName, entry.cFileName, entry);
+    TrackNames<wchar_t> names = {search.trackName, search.albumName};
+    bool goOn = MatchPictureNames(matches, search.names, search.firstName, names, entry.cFileName, entry);
     if (goOn && entry.cAlternateFileName[0])
-        goOn = MatchPictureNames(matches, search.names, search.firstName, entry.cAlternateFileName, entry);
+        goOn = MatchPictureNames(matches, search.names, search.firstName, names, entry.cAlternateFileName, entry);
     return goOn;
 }
 
@@ -49,11 +50,8 @@ OwnedStream FindFolderPicture(const FolderSearch &search, const KeepReading &goO
     OwnedStream picture;
     FirstPictureName(search.names, search.firstName, [&](int index) {
         if (!matches->matched[index]) return false;
-        // An exact name opens as it is spelt; a wildcard's file is the entry the search listed.
-        const PictureName &name = kPictureNames[index];
         wchar_t fullName[kPictureFileNameCapacity];
-        if (!FolderFileName(search.folder, name.wildcard ? matches->entries[index].cFileName : name.name, fullName))
-            return false;
+        if (!FolderFileName(search.folder, matches->entries[index].cFileName, fullName)) return false;
         picture = ReadPictureFile(fullName, goOn);
         if (picture.get() && takes(picture.get())) return true;
         picture = OwnedStream();

@@ -9,16 +9,18 @@
 #include "art/memory_stream.h"
 #include "art/picture_file.h"
 
-// The folder and which of its picture names to try (kPictureNames masks), from firstName on.
+// The folder, which of its picture names to try (kPictureNames masks) from
+// firstName on, and the track's and the album's names that pictures are named after.
 struct FolderSearch {
     wchar_t folder[MAX_PATH];
     int names;
     int firstName;
+    wchar_t trackName[MAX_PATH], albumName[MAX_PATH];
 };
 
-// The first file, in the order of the names, that matched its name (an exact
-// name, or for a wildcard the first entry the enumeration lists, by its long
-// or its short name, as a directory search matches them), reads whole as a
+// The first file, in the order of the names, that matched its name (for each
+// name the first entry the enumeration lists, by its long or its short name,
+// as a directory search matches them), reads whole as a
 // picture that can be drawn (ReadPictureFile), and that takes accepts; none when
 // no name gives one. A name whose full path does not fit kPictureFileNameCapacity
 // is passed over. The listing and the reads give up once goOn answers false.

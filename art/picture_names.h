@@ -1,27 +1,52 @@
 // The picture names looked for in an archive and in the track's folder, in
 // order; each is tried only when its bit is set in that source's flag word.
 // A ".jpeg" spelling shares its ".jpg" name's bit and is tried right after it.
-// Portable.
+// Names are compared without regard to the case of their letters. Portable.
 #pragma once
 #include "common/name_pattern.h"
 
-struct PictureName {
-    const wchar_t *name;
-    const char *pattern;  // the same name as 8-bit text, matched against the folder's and the archive's names
-    int mask;
-    bool wildcard;
+// What a picture name is matched as.
+enum PictureNameForm {
+    kNameFixed,  // the pattern: letters without case, "*" any run of characters
+    kNameTrack,  // the track's name, then the pattern (its extension)
+    kNameAlbum,  // the album's name, then the pattern
 };
 
+struct PictureName {
+    const char *pattern;
+    int mask;
+    PictureNameForm form;
+};
+
+// Under each flag the named pictures come first, the first one the listing gives last.
 constexpr PictureName kPictureNames[] = {
-    {L"folder.jpg", "folder.jpg", 0x0002, false},
-    {L"folder.jpeg", "folder.jpeg", 0x0002, false},
-    {L"cover.jpg", "cover.jpg", 0x0004, false},
-    {L"cover.jpeg", "cover.jpeg", 0x0004, false},
-    {L"*.jpg", "*.jpg", 0x0001, true},
-    {L"*.jpeg", "*.jpeg", 0x0001, true},
-    {L"folder.png", "folder.png", 0x0200, false},
-    {L"cover.png", "cover.png", 0x0400, false},
-    {L"*.png", "*.png", 0x0100, true},
+    {"folder.jpg", 0x0002, kNameFixed},
+    {"folder.jpeg", 0x0002, kNameFixed},
+    {"cover.jpg", 0x0004, kNameFixed},
+    {"cover.jpeg", 0x0004, kNameFixed},
+    {"front.jpg", 0x0001, kNameFixed},
+    {"front.jpeg", 0x0001, kNameFixed},
+    {".jpg", 0x0001, kNameTrack},
+    {".jpeg", 0x0001, kNameTrack},
+    {".jpg", 0x0001, kNameAlbum},
+    {".jpeg", 0x0001, kNameAlbum},
+    {"AlbumArt_*_Large.jpg", 0x0001, kNameFixed},
+    {"*.jpg", 0x0001, kNameFixed},
+    {"*.jpeg", 0x0001, kNameFixed},
+    {"folder.png", 0x0200, kNameFixed},
+    {"cover.png", 0x0400, kNameFixed},
+    {"front.png", 0x0100, kNameFixed},
+    {".png", 0x0100, kNameTrack},
+    {".png", 0x0100, kNameAlbum},
+    {"*.png", 0x0100, kNameFixed},
+};
+
+// The names of the track and of its album that pictures are named after, for
+// the kNameTrack and kNameAlbum names; an empty one names no picture.
+template <typename Char>
+struct TrackNames {
+    const Char *track;
+    const Char *album;
 };
 
 constexpr int kPictureNameCount = int(sizeof kPictureNames / sizeof kPictureNames[0]);
@@ -61,16 +86,41 @@ struct PictureNameMatches {
     Entry entries[kPictureNameCount];
 };
 
+// True when name is the track's or the album's name, letters compared without
+// case and every character taken literally, followed by the pattern.
+template <typename Char>
+bool MatchesNamedPicture(const Char *named, const char *pattern, const Char *name)
+{
+    if (!named || !*named) return false;
+    for (; *named; ++named, ++name)
+        if (!*name || FoldedAsciiLetter(*named) != FoldedAsciiLetter(*name)) return false;
+    return MatchesNamePattern(pattern, name, false);
+}
+
+template <typename Char>
+bool MatchesPictureName(const PictureName &picture, const TrackNames<Char> &names, const Char *name)
+{
+    switch (picture.form) {
+    case kNameTrack:
+        return MatchesNamedPicture(names.track, picture.pattern, name);
+    case kNameAlbum:
+        return MatchesNamedPicture(names.album, picture.pattern, name);
+    case kNameFixed:
+        break;
+    }
+    return MatchesPictureName(picture.pattern, name);
+}
+
 // Offers entry, whose name is name, to each name enabled in flags from firstName
 // on that has not matched yet; false once every one of them has matched.
 template <typename Entry, typename Char>
-bool MatchPictureNames(PictureNameMatches<Entry> *matches, int flags, int firstName, const Char *name,
-                       const Entry &entry)
+bool MatchPictureNames(PictureNameMatches<Entry> *matches, int flags, int firstName, const TrackNames<Char> &names,
+                       const Char *name, const Entry &entry)
 {
     bool unmatched = false;
     for (int i = firstName; i < kPictureNameCount; ++i) {
         if (!(flags & kPictureNames[i].mask) || matches->matched[i]) continue;
-        if (MatchesPictureName(kPictureNames[i].pattern, name)) {
+        if (MatchesPictureName(kPictureNames[i], names, name)) {
             matches->matched[i] = true;
             matches->entries[i] = entry;
         } else {

@@ -8,6 +8,7 @@
 #include "art/picture_header.h"
 #include "art/picture_names.h"
 #include "art/tags/embedded_picture.h"
+#include "art/track_names.h"
 #include "art/zip/unzip_api.h"
 
 // Bytes no decoder can draw are no picture: the next source is tried. A copy
@@ -25,12 +26,39 @@ static bool TryEmbeddedPicture(const TrackState &track, ArtPicture *picture)
     return true;
 }
 
+// The played entry's name and the archive's, as the archive library's 8-bit text;
+// a name the code page cannot write exactly is left empty, naming no picture.
+struct ArchiveNames {
+    char track[MAX_PATH], album[MAX_PATH];
+};
+
+static void AnsiName(const wchar_t *name, char *ansi)
+{
+    BOOL inexact = FALSE;
+    int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name, -1, ansi, MAX_PATH, nullptr, &inexact);
+    if (length == 0 || inexact) ansi[0] = '\0';
+}
+
+static void ArchiveNamesOf(const TrackState &track, ArchiveNames *names)
+{
+    wchar_t name[MAX_PATH];
+    const wchar_t *entry = wcschr(track.trackPath, L'/');
+    FileStemOf(entry ? entry + 1 : L"", name, MAX_PATH);
+    AnsiName(name, names->track);
+    FileStemOf(track.filePath, name, MAX_PATH);
+    AnsiName(name, names->album);
+}
+
 static bool TryArchivePicture(const TrackState &track, const ArtSearch &search, int firstName, FoundArt *found)
 {
     if (!UnzipAvailable() || !search.archive) return false;
     if (lstrcmpiW(PathFindExtensionW(track.filePath), L".zip") != 0) return false;
+    ArchiveNames names;
+    ArchiveNamesOf(track, &names);
     int name = 0;
-    if (!LoadZipPicture(track.filePath, search.archiveNames, firstName, &name, &found->picture.stream)) return false;
+    if (!LoadZipPicture(track.filePath, search.archiveNames, firstName, TrackNames<char>{names.track, names.album},
+                        &name, &found->picture.stream))
+        return false;
     found->picture.source = kArtSourceZip;
     found->candidate = ArtCandidate{kStageArchive, name};
     return true;
@@ -45,6 +73,8 @@ static bool TryFolderPicture(const TrackState &track, const ArtSearch &search, i
     wcscpy(folder.folder, track.folder);
     folder.names = search.folderNames;
     folder.firstName = firstName;
+    FileStemOf(track.filePath, folder.trackName, MAX_PATH);
+    FolderNameOf(track.folder, folder.albumName, MAX_PATH);
     found->picture.source = kArtSourceFolder;
     found->candidate = ArtCandidate{kStageFolder, firstName};
     return true;

@@ -179,7 +179,8 @@ size_t ReadAsZipListing(ByteRange input)
         if (!IsRootEntryName(record.Name(), codePage)) __builtin_trap();
         if (!any) first = record;
         any = true;
-        return MatchPictureNames(&matches, AllPictureNames(), 0, record.Name(), record);
+        return MatchPictureNames(&matches, AllPictureNames(), 0, TrackNames<char>{"01 track", "album"}, record.Name(),
+                                 record);
     });
     size_t handedBack = any ? ExtractAsThePlugin(unzip, first) : 0;
     for (int i = 0; i < kPictureNameCount; ++i)

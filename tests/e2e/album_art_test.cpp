@@ -69,6 +69,21 @@ TEST_F(AlbumArt, BestPresentNameWins)
         {"cover.jpeg before *.jpg", {{L"a.jpg", kBlue}, {L"cover.jpeg", kGreen}}, kGreen},
         {"*.jpg before *.jpeg", {{L"a.jpeg", kOrange}, {L"b.jpg", kBlue}}, kBlue},
         {"*.jpeg before folder.png", {{L"folder.png", kYellow}, {L"b.jpeg", kOrange}}, kOrange},
+        // Under "any .jpg" and "any .png", the named pictures before the first one listed;
+        // the track is "01 track.mp3", its album the folder "best-name".
+        {"front.jpg before the first *.jpg", {{L"back.jpg", kGreen}, {L"front.jpg", kRed}}, kRed},
+        {"cover.jpeg before front.jpg", {{L"front.jpg", kRed}, {L"cover.jpeg", kGreen}}, kGreen},
+        {"front.jpeg before the track's", {{L"01 track.jpg", kRed}, {L"front.jpeg", kBlue}}, kBlue},
+        {"the track's before the album's", {{L"best-name.jpg", kBlue}, {L"01 Track.JPG", kRed}}, kRed},
+        {"the album's before AlbumArt_*_Large",
+         {{L"AlbumArt_{1}_Large.jpg", kGreen}, {L"best-name.jpeg", kBlue}},
+         kBlue},
+        {"AlbumArt_*_Large before the first *.jpg",
+         {{L"AlbumArtSmall.jpg", kYellow}, {L"AlbumArt_{1}_Small.jpg", kOrange}, {L"AlbumArt_{1}_Large.jpg", kGreen}},
+         kGreen},
+        {"the track's .png before the album's", {{L"best-name.png", kCyan}, {L"01 track.png", kMagenta}}, kMagenta},
+        {"front.png before the track's .png", {{L"01 track.png", kMagenta}, {L"front.png", kYellow}}, kYellow},
+        {"the album's .png before the first *.png", {{L"a.png", kCyan}, {L"best-name.png", kMagenta}}, kMagenta},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,6 +91,13 @@ TEST_F(AlbumArt, BestPresentNameWins)
         EXPECT_TRUE(NearColour(ArtCentre(), c.shown)) << std::hex << ArtCentre();
         HostSetPlaylist({});
     }
+}
+
+// The album's name is taken literally: a "[" in a folder's name is no pattern.
+TEST_F(AlbumArt, AnAlbumNameWithBracketsNamesItsPicture)
+{
+    PlayTracks({TrackAt(AlbumFolder(L"z [Disc 1]", {{L"a.jpg", kBlue}, {L"z [Disc 1].jpg", kRed}}))});
+    EXPECT_TRUE(NearColour(ArtCentre(), kRed)) << std::hex << ArtCentre();
 }
 
 TEST_F(AlbumArt, LockedFolderJpgGivesCoverJpg)
