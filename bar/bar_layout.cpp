@@ -5,6 +5,9 @@
 const int kTextGap = 10;       // between the art and the texts
 const int kMiniBarStrip = 4;   // room under the small art for the two progress lines
 const int kMinBarHeight = 16;  // a trackbar needs this much; smaller rows get it anyway
+// A trackbar draws its thumb near its top whatever its height: higher than at the
+// default band height, it is centred on its row instead of filling it.
+const int kMostBarHeight = 20;
 const int kTextRowCount = 3;
 // The volume row, then the time row (or the time row alone when the volume is off), follow the text rows.
 const int kVolumeRow = kTextRowCount;
@@ -93,7 +96,7 @@ BarLayout ComputeBarLayout(int width, int height, const BarLayoutSettings &s)
     RowPlan rows = EvenRows(height, s);
     if (height < kEvenRowsHeight && !EvenRowsFit(rows, height, shownBars)) rows = CompactRows(height, s, shownBars);
     layout.rowHeight = Coordinate(rows.textHeight);
-    layout.barHeight = Coordinate(rows.barHeight);
+    layout.barHeight = Coordinate(rows.barHeight > kMostBarHeight ? kMostBarHeight : rows.barHeight);
 
     // Text rows left out at a small height are empty: nothing is drawn there and no point hits them.
     int64_t textBottom = rows.textRows * rows.textHeight;
@@ -109,11 +112,14 @@ BarLayout ComputeBarLayout(int width, int height, const BarLayoutSettings &s)
     layout.areas[kHitVolumeText] = Rect(x0, rows.sideTextTop, volumeTextRight, rows.sideTextTop + rows.sideTextHeight);
     layout.areas[kHitTimeText] = Rect(x0, timeTextTop, timeTextRight, timeTextTop + rows.sideTextHeight);
 
+    int64_t barH = rows.barHeight > kMostBarHeight ? kMostBarHeight : rows.barHeight;
+    int64_t inRow = (rows.barHeight - barH) / 2;
+    int64_t volumeTop = rows.barTop + inRow;
     int64_t volumeWidth = s.volumebarwidth == -1 ? int64_t(width) - s.volumetextwidth - x0 : s.volumebarwidth;
-    layout.volumeBar = Rect(volumeTextRight, rows.barTop, volumeTextRight + volumeWidth, rows.barTop + rows.barHeight);
+    layout.volumeBar = Rect(volumeTextRight, volumeTop, volumeTextRight + volumeWidth, volumeTop + barH);
     int64_t seekWidth = s.seekbarwidth == -1 ? int64_t(width) - s.seektextwidth - x0 : s.seekbarwidth;
-    int64_t seekTop = rows.barTop + rows.timeRow * rows.barHeight;
-    layout.seekBar = Rect(timeTextRight, seekTop, timeTextRight + seekWidth, seekTop + rows.barHeight);
+    int64_t seekTop = rows.barTop + rows.timeRow * rows.barHeight + inRow;
+    layout.seekBar = Rect(timeTextRight, seekTop, timeTextRight + seekWidth, seekTop + barH);
     return layout;
 }
 

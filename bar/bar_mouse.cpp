@@ -49,14 +49,18 @@ LRESULT OnBarRightButtonUp(HWND bar, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// Ctrl + wheel resizes over every text of the bar: a band shrinking under a resting
+// pointer brings the volume or time text under it, which must not then move the volume.
 LRESULT OnBarMouseWheel(HWND bar, WPARAM wParam, LPARAM lParam)
 {
     POINT point = PointOf(lParam);
     ScreenToClient(bar, &point);
     int area = HitTestBar(bar, point);
-    if (IsTextRow(area) && (LOWORD(wParam) & MK_CONTROL)) {
+    bool overText = IsTextRow(area) || area == kHitVolumeText || area == kHitTimeText;
+    if (overText && (LOWORD(wParam) & MK_CONTROL)) {
         UINT command = GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? ID_SIZE_GROW : ID_SIZE_SHRINK;
         SendMessageW(bar, WM_COMMAND, command, 0);
+        return 0;
     }
     if (area == kHitVolumeText)
         SendMessageW(VolumeBar, WM_MOUSEWHEEL, wParam, lParam);

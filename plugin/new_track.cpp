@@ -1,5 +1,7 @@
 #include "plugin/new_track.h"
 
+#include <commctrl.h>
+
 #include "art/album_art.h"
 #include "art/art_view.h"
 #include "bar/bar_state.h"
@@ -10,7 +12,10 @@
 
 void ShowNewTrack(HWND host)
 {
-    EnableWindow(SeekBar, HostQuery(host, kQueryLengthSeconds, 0) > 0);
+    bool hasLength = HostQuery(host, kQueryLengthSeconds, 0) > 0;
+    EnableWindow(SeekBar, hasLength);
+    // A stream without an end has no place to show: the thumb leaves the last track's at once, as at a stop.
+    if (!hasLength) SendMessageW(SeekBar, TBM_SETPOS, TRUE, 0);
     QueryNowPlaying(host);
     ShowAlbumArt(ArtView, NowPlaying(), ArtSearchOf(Settings));
 }

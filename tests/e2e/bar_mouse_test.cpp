@@ -83,8 +83,28 @@ TEST_F(BarMouse, CtrlWheelOverTheTextRowsResizesTheBand)
     EXPECT_EQ(BandHeight(), 100u);
     Wheel(200, 50, WHEEL_DELTA, 0);
     EXPECT_EQ(BandHeight(), 100u) << "without Ctrl nothing happens";
-    Wheel(150, 70, WHEEL_DELTA, MK_CONTROL);
-    EXPECT_EQ(BandHeight(), 100u) << "over the volume text Ctrl does not resize";
+}
+
+// A band that shrinks under a resting pointer brings the volume or time text under
+// it: Ctrl + wheel resizes there too, and moves neither the volume nor the seek bar.
+TEST_F(BarMouse, CtrlWheelOverTheVolumeAndTimeTextsResizesTheBand)
+{
+    const struct {
+        int x, y;
+        HWND (*bar)();
+    } cases[] = {
+        {150, 70, [] { return BarTrackbar(1); }},
+        {150, 90, [] { return BarTrackbar(0); }},
+    };
+    for (const auto &c : cases) {
+        Spy::On(c.bar(), WM_MOUSEWHEEL, true);
+        Wheel(c.x, c.y, -WHEEL_DELTA, MK_CONTROL);
+        EXPECT_EQ(BandHeight(), 90u) << c.x << ", " << c.y;
+        EXPECT_TRUE(Spy::seen.empty()) << c.x << ", " << c.y;
+        Spy::Off();
+        SendMessageW(bar_, WM_COMMAND, kCommandGrow, 0);
+        PumpUntilIdle();
+    }
 }
 
 TEST_F(BarMouse, WheelOverTheTextsReachesTheirBars)

@@ -100,6 +100,32 @@ TEST_F(BarWindow, SmallHeightsKeepTheTrackbarsInsideTheBand)
     }
 }
 
+// At a large height each trackbar's thumb sits on its text's row, its middle on the row's.
+TEST_F(BarWindow, LargeHeightsCentreTheTrackbarsOnTheirTextRows)
+{
+    for (int height : {100, 200, 400}) {
+        SCOPED_TRACE(testing::Message() << "height " << height);
+        std::ostringstream ini;
+        ini << "[setting]\r\nbandheight=" << height << "\r\n";
+        WriteSettings(ini.str());
+        ASSERT_TRUE(LoadPlugin());
+        HWND bar = BarWindowOfBand();
+        int row = height / 5;
+        const struct {
+            HWND trackbar;
+            int rowTop;
+        } bars[] = {{BarTrackbar(1), 3 * row}, {BarTrackbar(0), 4 * row}};
+        for (const auto &b : bars) {
+            RECT at = ChildRect(b.trackbar, bar), thumb = {};
+            SendMessageW(b.trackbar, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+            int thumbMiddle = at.top + (thumb.top + thumb.bottom) / 2, rowMiddle = b.rowTop + row / 2;
+            EXPECT_LE(abs(thumbMiddle - rowMiddle), 3)
+                << "thumb rows " << at.top + thumb.top << ".." << at.top + thumb.bottom;
+        }
+        UnloadPlugin();
+    }
+}
+
 // The settings file as UTF-8: the band creates it as UTF-16LE after a byte-order mark.
 std::string SettingsFileText()
 {

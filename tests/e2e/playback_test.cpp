@@ -62,6 +62,22 @@ TEST_F(Playback, SeekBarFollowsTheClockWithinTheStreamWindow)
     }
 }
 
+// A net-radio stream after a file track: the thumb leaves the file's place at once.
+TEST_F(Playback, ATrackWithoutALengthPutsTheSeekBarAtTheStart)
+{
+    HostTrack file = TrackAt(FolderWithPicture(L"before-radio"), 100);
+    HostTrack radio = TrackAt(L"http://radio.invalid/stream", 0);
+    PlayTracks({file, radio});
+    advance_(7000);
+    HostTimerTick();
+    PumpUntilIdle();
+    ASSERT_GT(SeekBarPos(), 0);
+    ASSERT_TRUE(HostPlay(1));
+    PumpUntilIdle();
+    EXPECT_EQ(SeekBarPos(), 0);
+    EXPECT_FALSE(IsWindowEnabled(BarTrackbar(0)));
+}
+
 TEST_F(Playback, PositionErrorShowsZero)
 {
     auto failPositions = reinterpret_cast<FailPositionsProc>(StandInEntry("StandIn_FailPositions"));

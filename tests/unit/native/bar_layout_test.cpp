@@ -102,8 +102,8 @@ const LayoutCase kCases[] = {
      {{110, 0, 400, 25}, {110, 25, 400, 50}, {110, 50, 400, 75}},
      {110, 75, 210, 100},
      {110, 75, 210, 100},
-     {210, 75, 400, 100},
-     {210, 75, 400, 100}},
+     {210, 77, 400, 97},
+     {210, 77, 400, 97}},
     {"both off",
      400,
      99,
@@ -118,8 +118,8 @@ const LayoutCase kCases[] = {
      {{109, 0, 400, 33}, {109, 33, 400, 66}, {109, 66, 400, 99}},
      {109, 99, 209, 132},
      {109, 99, 209, 132},
-     {209, 99, 400, 132},
-     {209, 99, 400, 132}},
+     {209, 105, 400, 125},
+     {209, 105, 400, 125}},
     // Two bars of 16 leave 28 pixels: two text rows of 14, the third left out.
     {"height 60: two text rows above whole bars",
      400,
@@ -186,8 +186,8 @@ const LayoutCase kCases[] = {
      {{100, 0, 400, 30}, {100, 30, 400, 60}, {100, 60, 400, 90}},
      {100, 90, 200, 120},
      {100, -60, 200, -30},
-     {200, 90, 400, 120},
-     {200, -60, 400, -30}},
+     {200, 95, 400, 115},
+     {200, -55, 400, -35}},
 };
 
 TEST(BarLayout, PlacesArtTextsAndBars)
@@ -295,7 +295,8 @@ TEST(BarLayout, EverySmallHeightKeepsItsPartsApartAndInside)
     }
 }
 
-// The rows shared evenly, in 32-bit arithmetic, as the bar always laid them out.
+// The rows shared evenly, in 32-bit arithmetic, as the bar always laid them out;
+// a trackbar higher than 20 pixels is 20 high, centred on its row.
 BarLayout EvenLayout(int w, int h, const BarLayoutSettings &s)
 {
     BarLayout l = {};
@@ -307,12 +308,15 @@ BarLayout EvenLayout(int w, int h, const BarLayoutSettings &s)
     l.areas[kHitVolumeText] = {x0, 3 * rowH, x0 + s.volumetextwidth, 4 * rowH};
     l.areas[kHitTimeText] = {x0, timeRow * rowH, x0 + s.seektextwidth, (timeRow + 1) * rowH};
     int volumeLeft = x0 + s.volumetextwidth, seekLeft = x0 + s.seektextwidth;
-    l.volumeBar = {volumeLeft, 3 * barH, s.volumebarwidth == -1 ? w : volumeLeft + s.volumebarwidth, 4 * barH};
-    l.seekBar = {seekLeft, timeRow * barH, s.seekbarwidth == -1 ? w : seekLeft + s.seekbarwidth, (timeRow + 1) * barH};
+    int shownH = barH > 20 ? 20 : barH, inRow = (barH - shownH) / 2;
+    l.volumeBar = {volumeLeft, 3 * barH + inRow, s.volumebarwidth == -1 ? w : volumeLeft + s.volumebarwidth,
+                   3 * barH + inRow + shownH};
+    l.seekBar = {seekLeft, timeRow * barH + inRow, s.seekbarwidth == -1 ? w : seekLeft + s.seekbarwidth,
+                 timeRow * barH + inRow + shownH};
     return l;
 }
 
-TEST(BarLayout, HeightsFromEightyUpKeepTheEvenRows)
+TEST(BarLayout, HeightsFromEightyUpKeepTheEvenRowsWithTheTrackbarsOnTheirs)
 {
     std::vector<BarLayoutSettings> all = EveryShownCombination();
     BarLayoutSettings narrow = kDefaults;
