@@ -1,7 +1,7 @@
 // What only the Wine benchmarks need beside the tests' support: the host with
 // the plug-in started at the benchmarks' size, a track to play, a clock with
-// contenders taking turns against a baseline, and the program run again for a
-// measure that needs a process of its own.
+// contenders taking turns against a baseline, folders kept from one run to the
+// next, and the program run again for a measure that needs a process of its own.
 // Header only, because each benchmark program is built from its one source file.
 #pragma once
 #include <windows.h>
@@ -32,23 +32,58 @@ inline double NowMicroseconds()
 
 const int kBenchRounds = 10;
 
-// Microseconds per call of each contender. After one warm-up call each, they take
-// turns in rounds, so that a change in the rest of the machine's load meets all
-// of them alike, and each one's fastest round counts as its least disturbed.
-inline std::vector<double> MicrosecondsPerRun(int runs, const std::vector<std::function<void()>> &contenders)
+// Microseconds per call of each of count contenders, where timeRound(c, calls)
+// runs contender c's calls and answers its microseconds per call. After one
+// warm-up call each, they take turns in rounds, so that a change in the rest of
+// the machine's load meets all of them alike, and each one's fastest round
+// counts as its least disturbed.
+inline std::vector<double> FastestRoundTimes(int runs, size_t count,
+                                             const std::function<double(size_t, int)> &timeRound)
 {
-    for (const auto &run : contenders) run();
+    for (size_t c = 0; c < count; ++c) timeRound(c, 1);
     int rounds = runs < kBenchRounds ? runs : kBenchRounds;
     int perRound = runs / rounds;
-    std::vector<double> fastest(contenders.size(), 0);
+    std::vector<double> fastest(count, 0);
     for (int round = 0; round < rounds; ++round)
-        for (size_t c = 0; c < contenders.size(); ++c) {
-            double start = NowMicroseconds();
-            for (int i = 0; i < perRound; ++i) contenders[c]();
-            double perRun = (NowMicroseconds() - start) / perRound;
+        for (size_t c = 0; c < count; ++c) {
+            double perRun = timeRound(c, perRound);
             if (round == 0 || perRun < fastest[c]) fastest[c] = perRun;
         }
     return fastest;
+}
+
+// Microseconds per call of each contender, its calls of a round timed together.
+inline std::vector<double> MicrosecondsPerRun(int runs, const std::vector<std::function<void()>> &contenders)
+{
+    return FastestRoundTimes(runs, contenders.size(), [&](size_t c, int calls) {
+        double start = NowMicroseconds();
+        for (int i = 0; i < calls; ++i) contenders[c]();
+        return (NowMicroseconds() - start) / calls;
+    });
+}
+
+// A contender timed call by call: setUp (when given) readies the player before
+// each of its rounds, and settle (when given) lets it settle after each call,
+// neither of them timed.
+struct SettledContender {
+    std::function<void()> setUp, call, settle;
+};
+
+// Microseconds per call of each contender, as MicrosecondsPerRun takes turns.
+inline std::vector<double> MicrosecondsPerSettledCall(int runs, const std::vector<SettledContender> &contenders)
+{
+    return FastestRoundTimes(runs, contenders.size(), [&](size_t c, int calls) {
+        const SettledContender &contender = contenders[c];
+        if (contender.setUp) contender.setUp();
+        double timed = 0;
+        for (int i = 0; i < calls; ++i) {
+            double start = NowMicroseconds();
+            contender.call();
+            timed += NowMicroseconds() - start;
+            if (contender.settle) contender.settle();
+        }
+        return timed / calls;
+    });
 }
 
 inline void PrintAgainstBaseline(const char *what, double value, double baseline)
@@ -59,6 +94,27 @@ inline void PrintAgainstBaseline(const char *what, double value, double baseline
 inline void PrintBaseline(const char *what, double value)
 {
     printf("  %-52s %10.1f\n", what, value);
+}
+
+// A baseline of 0 has no multiple: the goal then asks for 0.
+inline void PrintAgainstGoal(const char *what, double value, double baseline, const char *goal)
+{
+    if (baseline > 0)
+        printf("  %-52s %10.1f   %6.2fx baseline   goal %s\n", what, value, value / baseline, goal);
+    else
+        printf("  %-52s %10.1f   %6s baseline   goal %s\n", what, value, "-", goal);
+}
+
+// A folder kept from one run to the next beside the program, parent\name, made
+// when missing, for files that take long to write: under Wine each new file
+// costs a look through every name already in its folder.
+inline std::wstring KeptFolder(const wchar_t *parent, const std::wstring &name)
+{
+    std::wstring folder = ExeFolder() + L"\\" + parent;
+    CreateDirectoryW(folder.c_str(), nullptr);
+    folder += L"\\" + name;
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
 }
 
 // The host window, whose timer the benchmark drives itself, with the plug-in's band in it.

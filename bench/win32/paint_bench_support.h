@@ -1,8 +1,9 @@
 // What the paint benchmarks share beside bench_support.h: a window that only
 // copies a ready bitmap of its own size in WM_PAINT (the floor that every paint
 // is set against), photographic cover pictures and the large ones kept between
-// runs, GDI+ decoding and drawing a cover alone, and the process's CPU time and
-// peak memory. Header only, like bench_support.h.
+// runs, GDI+ decoding and drawing a cover alone, whether the view has settled
+// and on what, and the process's CPU time and peak memory. Header only, like
+// bench_support.h.
 #pragma once
 #include <windows.h>
 #include <gdiplus.h>
@@ -17,6 +18,7 @@
 
 #include "bench/win32/bench_support.h"
 #include "interface/host_interface.h"
+#include "tests/support/pump.h"
 
 const wchar_t kBlitClassName[] = L"VarnuBenchBlit";
 
@@ -140,11 +142,7 @@ inline bool WritePaddedJpeg(const std::wstring &path, DWORD size)
 // beside the program: the large ones take long to write.
 inline std::wstring KeptCoverFolder(const std::wstring &name)
 {
-    std::wstring folder = ExeFolder() + L"\\large-covers";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    folder += L"\\" + name;
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
+    return KeptFolder(L"large-covers", name);
 }
 
 // A noisy square cover of side pixels as file in KeptCoverFolder(name), written
@@ -198,6 +196,35 @@ inline bool ViewShowsPicture()
 {
     COLORREF centre = ArtCentre();
     return centre != RGB(255, 255, 255) && centre != CLR_INVALID;
+}
+
+// The colour at the middle of the view as its last paint left it, without painting it again.
+inline COLORREF ViewCentreAsPainted()
+{
+    HWND view = ArtViewWindow();
+    RECT client;
+    GetClientRect(view, &client);
+    HDC dc = GetDC(view);
+    COLORREF colour = GetPixel(dc, client.right / 2, client.bottom / 2);
+    ReleaseDC(view, dc);
+    return colour;
+}
+
+// The view has nothing left to do: nothing queued, no rendering on its way, no paint waiting.
+inline bool ViewSettled()
+{
+    return QueueIdle() && !GetUpdateRect(ArtViewWindow(), nullptr, FALSE);
+}
+
+inline bool ViewSettledOnPicture()
+{
+    COLORREF centre = ViewSettled() ? ViewCentreAsPainted() : CLR_INVALID;
+    return centre != RGB(255, 255, 255) && centre != CLR_INVALID;
+}
+
+inline bool ViewSettledWhite()
+{
+    return ViewSettled() && ViewCentreAsPainted() == RGB(255, 255, 255);
 }
 
 // Plays a track from folder; false when the view then stays white, its folder.jpg not shown.

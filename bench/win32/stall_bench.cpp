@@ -8,13 +8,17 @@
 // each shows; one band-height step with a 3000² cover; ten quick skips over
 // 3000² covers, and over tracks without a picture; the band's own work at the
 // new-track event; and the peak memory with the 6000² cover, each side in a
-// process of its own:
+// process of its own. Each round's figures are given as their least and their
+// median over the rounds; a round whose stalls the probe missed (a baseline of
+// 0, or every track change under 0.5 ms) is said and run again:
 //   stall_bench                           everything, the peak memory through the two below
 //   stall_bench peak-band                 the peak of the player with the band showing the 6000² cover
 //   stall_bench peak-alone WIDTH HEIGHT   the peak of the player without the band, decoding and
 //                                         drawing that cover alone into WIDTH x HEIGHT
 #include <stdlib.h>
 #include <string.h>
+
+#include <algorithm>
 
 #include "art/art_paint.h"
 #include "art/art_source.h"
@@ -25,6 +29,11 @@
 #include "tests/support/settings_file.h"
 
 const int kRounds = 3;  // counted, after one that warms up
+// A round the probe missed is run again, up to this many rounds after the warm-up.
+const int kMostRounds = 3 * kRounds;
+// With the band some track change of a round holds the player longer: a probe
+// that saw every one shorter missed them.
+const double kLeastTrackChangeStallMicroseconds = 500;
 const DWORD kSettleTimeoutMs = 30000;
 const double kNone = 1e300;
 
@@ -95,35 +104,6 @@ static void KeepLeast(double *least, double value)
     if (value < *least) *least = value;
 }
 
-// The colour at the middle of the view as its last paint left it, without painting it again.
-static COLORREF ViewCentre()
-{
-    HWND view = ArtViewWindow();
-    RECT client;
-    GetClientRect(view, &client);
-    HDC dc = GetDC(view);
-    COLORREF colour = GetPixel(dc, client.right / 2, client.bottom / 2);
-    ReleaseDC(view, dc);
-    return colour;
-}
-
-// The view has nothing left to do: nothing queued, no rendering on its way, no paint waiting.
-static bool ViewSettled()
-{
-    return QueueIdle() && !GetUpdateRect(ArtViewWindow(), nullptr, FALSE);
-}
-
-static bool ShowsPicture()
-{
-    COLORREF centre = ViewSettled() ? ViewCentre() : CLR_INVALID;
-    return centre != RGB(255, 255, 255) && centre != CLR_INVALID;
-}
-
-static bool ShowsNoPicture()
-{
-    return ViewSettled() && ViewCentre() == RGB(255, 255, 255);
-}
-
 static std::wstring CoverPicture(const Cover &cover)
 {
     return KeptCoverFolder(cover.name) + L"\\" + cover.file;
@@ -182,9 +162,8 @@ struct Figures {
 struct Bench {
     ReplyProbe *probe;
     Playlists playlists;
-    bool counted;  // false in the round that warms up
     bool measured;
-    Figures figures;
+    Figures figures;  // the round's
 };
 
 // Runs action, then pumps until done; false (and the bench marked unmeasured) when done did not come.
@@ -193,7 +172,7 @@ static bool Measure(Bench *bench, const std::function<void()> &action, const std
 {
     bool held = StallsUntil(bench->probe, action, done, kSettleTimeoutMs, stalls);
     if (!held) bench->measured = false;
-    return held && bench->counted;
+    return held;
 }
 
 static void ChangeTrack(Bench *bench, int track, const std::function<bool()> &shown, TrackChangeFigures *figures,
@@ -222,8 +201,8 @@ static bool PlayFirst(Bench *bench, const std::vector<HostTrack> &playlist, int 
 // From the track without a picture to each cover and back, each change measured.
 static void ChangeToEachCover(Bench *bench, bool withBand)
 {
-    bool (*noPicture)() = withBand ? ShowsNoPicture : QueueIdle;
-    bool (*picture)() = withBand ? ShowsPicture : QueueIdle;
+    bool (*noPicture)() = withBand ? ViewSettledWhite : QueueIdle;
+    bool (*picture)() = withBand ? ViewSettledOnPicture : QueueIdle;
     if (!PlayFirst(bench, bench->playlists.covers, kNoPictureTrack, noPicture)) return;
     for (int c = 0; c < kCoverCount; ++c) {
         ChangeTrack(bench, c, picture, &bench->figures.covers[c], withBand);
@@ -258,10 +237,10 @@ static void StepBandHeight(Bench *bench, bool (*shown)(), double *longest)
 
 static void StepWithAndWithoutCover(Bench *bench)
 {
-    if (PlayFirst(bench, bench->playlists.covers, kCover3000, ShowsPicture))
-        StepBandHeight(bench, ShowsPicture, &bench->figures.stepWithCover);
-    if (PlayFirst(bench, bench->playlists.covers, kNoPictureTrack, ShowsNoPicture))
-        StepBandHeight(bench, ShowsNoPicture, &bench->figures.stepWithoutCover);
+    if (PlayFirst(bench, bench->playlists.covers, kCover3000, ViewSettledOnPicture))
+        StepBandHeight(bench, ViewSettledOnPicture, &bench->figures.stepWithCover);
+    if (PlayFirst(bench, bench->playlists.covers, kNoPictureTrack, ViewSettledWhite))
+        StepBandHeight(bench, ViewSettledWhite, &bench->figures.stepWithoutCover);
 }
 
 // The user's hand: the host menu's "Next", clicked kSkips times at an even pace
@@ -295,12 +274,12 @@ static void QuickSkips(Bench *bench, const SkipRun &run, double *blocked, double
                run.landed();
     };
     Stalls stalls;
-    bool counted = Measure(bench, skip, done, &stalls);
+    bool held = Measure(bench, skip, done, &stalls);
     if (skipper) {
         WaitForSingleObject(skipper, INFINITE);
         CloseHandle(skipper);
     }
-    if (!counted) return;
+    if (!held) return;
     KeepLeast(blocked, stalls.blocked);
     if (longest) KeepLeast(longest, stalls.longest);
 }
@@ -321,7 +300,6 @@ static void DecodeEachCoverAlone(Bench *bench, const std::vector<IStream *> &str
         DecodeAndDraw(streams[c], target, view);
         double band = NowMicroseconds();
         ReadDecodeAndDrawAsTheBand(kCovers[c], target, view);
-        if (!bench->counted) continue;
         KeepLeast(&figures.decodeAndDraw, band - start);
         KeepLeast(&figures.bandAlone, NowMicroseconds() - band);
     }
@@ -332,18 +310,20 @@ static void DecodeEachCoverAlone(Bench *bench, const std::vector<IStream *> &str
         Gdiplus::DllExports::GdipDisposeImage(decoded);
     else
         bench->measured = false;
-    if (bench->counted) KeepLeast(&bench->figures.largestDecode, decoding);
+    KeepLeast(&bench->figures.largestDecode, decoding);
 }
 
 // The band first, then the player without it, then the decodes alone; the band is back at the end.
 static void RunRound(Bench *bench, const std::vector<IStream *> &streams, HDC target, const RECT &view)
 {
+    bench->figures = Figures();
     ChangeToEachCover(bench, true);
     StepWithAndWithoutCover(bench);
     Figures &f = bench->figures;
     const Playlists &p = bench->playlists;
-    QuickSkips(bench, {&p.skipsOverCovers, ShowsNoPicture, ShowsPicture}, &f.skipsWithBand, &f.skipsLongestWithBand);
-    QuickSkips(bench, {&p.skipsOverNoPictures, ShowsNoPicture, ShowsNoPicture}, &f.skipsOverNoPicturesWithBand,
+    QuickSkips(bench, {&p.skipsOverCovers, ViewSettledWhite, ViewSettledOnPicture}, &f.skipsWithBand,
+               &f.skipsLongestWithBand);
+    QuickSkips(bench, {&p.skipsOverNoPictures, ViewSettledWhite, ViewSettledWhite}, &f.skipsOverNoPicturesWithBand,
                nullptr);
     UnloadPlugin();
     ChangeToEachCover(bench, false);
@@ -351,6 +331,84 @@ static void RunRound(Bench *bench, const std::vector<IStream *> &streams, HDC ta
     DecodeEachCoverAlone(bench, streams, target, view);
     if (!LoadPlugin()) bench->measured = false;
     TimeArtPaints();
+}
+
+// A stall the ratios are set against of 0, or every track change's with the band
+// shorter than kLeastTrackChangeStallMicroseconds: the probe missed the round's stalls.
+static bool ProbeMissed(const Figures &f)
+{
+    if (f.noPicture.withBand == 0 || f.stepWithoutCover == 0) return true;
+    double longest = f.noPicture.withBand;
+    for (const TrackChangeFigures &cover : f.covers) longest = std::max(longest, cover.withBand);
+    return longest < kLeastTrackChangeStallMicroseconds;
+}
+
+// One round that warms up, then rounds until kRounds are counted; a round in
+// which the probe missed a stall is said and run again, up to kMostRounds.
+// False when a round did not settle or too many were missed.
+static bool RunRounds(Bench *bench, const std::vector<IStream *> &streams, HDC target, const RECT &view,
+                      std::vector<Figures> *rounds)
+{
+    RunRound(bench, streams, target, view);
+    for (int round = 1; round <= kMostRounds && bench->measured && int(rounds->size()) < kRounds; ++round) {
+        RunRound(bench, streams, target, view);
+        if (!ProbeMissed(bench->figures)) {
+            rounds->push_back(bench->figures);
+            continue;
+        }
+        printf(
+            "  round %d: the probe missed its stalls (a baseline of 0 ms, or every track change under %.1f ms); "
+            "it runs again\n",
+            round, kLeastTrackChangeStallMicroseconds / 1000);
+        fflush(stdout);
+    }
+    if (bench->measured && int(rounds->size()) < kRounds)
+        printf("stall_bench: the probe missed a stall in %d rounds of %d\n", kMostRounds - int(rounds->size()),
+               kMostRounds);
+    return bench->measured && int(rounds->size()) == kRounds;
+}
+
+// Every figure of a round in one order, so that rounds can be taken figure by figure.
+static void ForEachFigure(Figures *f, const std::function<void(double *figure)> &visit)
+{
+    TrackChangeFigures *changes[kCoverCount + 1] = {&f->noPicture};
+    for (int c = 0; c < kCoverCount; ++c) changes[c + 1] = &f->covers[c];
+    for (TrackChangeFigures *change : changes)
+        for (double *figure :
+             {&change->withBand, &change->withoutBand, &change->untilShown, &change->decodeAndDraw, &change->bandAlone})
+            visit(figure);
+    for (double *figure : {&f->stepWithoutCover, &f->stepWithCover, &f->skipsWithBand, &f->skipsWithoutBand,
+                           &f->skipsLongestWithBand, &f->skipsOverNoPicturesWithBand, &f->largestDecode})
+        visit(figure);
+}
+
+// Each figure picked from its values in the rounds by pick, which may reorder them.
+static Figures AcrossRounds(std::vector<Figures> rounds, double (*pick)(std::vector<double> *values))
+{
+    std::vector<std::vector<double>> values;
+    for (Figures &round : rounds) {
+        size_t i = 0;
+        ForEachFigure(&round, [&](double *figure) {
+            if (i == values.size()) values.emplace_back();
+            values[i++].push_back(*figure);
+        });
+    }
+    Figures across;
+    size_t i = 0;
+    ForEachFigure(&across, [&](double *figure) { *figure = pick(&values[i++]); });
+    return across;
+}
+
+static double Least(std::vector<double> *values)
+{
+    return *std::min_element(values->begin(), values->end());
+}
+
+// The middle one: kRounds is odd.
+static double Median(std::vector<double> *values)
+{
+    std::nth_element(values->begin(), values->begin() + values->size() / 2, values->end());
+    return (*values)[values->size() / 2];
 }
 
 static void PrintTrackChanges(const Figures &f, const std::vector<size_t> &bytes)
@@ -382,15 +440,6 @@ static void PrintTrackChanges(const Figures &f, const std::vector<size_t> &bytes
     }
 }
 
-// A baseline of 0 has no multiple: the goal then asks for 0.
-static void PrintAgainstGoal(const char *what, double value, double baseline, const char *goal)
-{
-    if (baseline > 0)
-        printf("  %-52s %10.1f   %6.2fx baseline   goal %s\n", what, value, value / baseline, goal);
-    else
-        printf("  %-52s %10.1f   %6s baseline   goal %s\n", what, value, "-", goal);
-}
-
 static void PrintSteps(const Figures &f)
 {
     printf("one band-height step (Ctrl + wheel over the text rows, %u pixels up or down), the longest stall in ms\n",
@@ -409,13 +458,21 @@ static void PrintSkips(const Figures &f)
     PrintBaseline("  the same skips over tracks without a picture", f.skipsOverNoPicturesWithBand / 1000);
 }
 
+static void PrintRounds(const char *which, const Figures &f, const std::vector<size_t> &bytes)
+{
+    printf("== the %s of %d rounds\n", which, kRounds);
+    PrintTrackChanges(f, bytes);
+    PrintSteps(f);
+    PrintSkips(f);
+}
+
 // The band's own work inside the new-track event, against one plain read of its picture.
 static bool MeasureNewTrackEvent()
 {
     std::wstring folder = TempFolder(L"event-100k");
     std::wstring picture = folder + L"\\folder.jpg";
     if (!WritePaddedJpeg(picture, kEventPictureBytes) || !PlayTrackIn(folder) ||
-        !PumpUntil(ShowsPicture, kSettleTimeoutMs))
+        !PumpUntil(ViewSettledOnPicture, kSettleTimeoutMs))
         return false;
     std::vector<double> times =
         MicrosecondsPerRun(kEventRuns, {
@@ -425,7 +482,7 @@ static bool MeasureNewTrackEvent()
     printf("the band's work at the new-track event (event 2), a 100 KB folder.jpg, microseconds per event\n");
     PrintBaseline("baseline: CreateFileW + ReadFile of the picture", times[0]);
     PrintAgainstGoal("event 2", times[1], times[0], "<= 8x");
-    return PumpUntil(ShowsPicture, kSettleTimeoutMs);
+    return PumpUntil(ViewSettledOnPicture, kSettleTimeoutMs);
 }
 
 // Prints this process's peak working set before and after the step, in MB.
@@ -441,7 +498,7 @@ static int MeasurePeakWithBand()
 {
     if (!StartHostWithPlugin()) return 1;
     HostSetPlaylist({TrackAt(CoverTrack(kCovers[kCover6000]))});
-    return PrintPeakAround([] { return HostPlay(0) && PumpUntil(ShowsPicture, kSettleTimeoutMs); });
+    return PrintPeakAround([] { return HostPlay(0) && PumpUntil(ViewSettledOnPicture, kSettleTimeoutMs); });
 }
 
 static int MeasurePeakAlone(int width, int height)
@@ -518,25 +575,23 @@ static int MeasureAll()
         return 1;
     }
     printf(
-        "the player's stalls: a probe thread sends its main window WM_NULL every millisecond; the least of %d rounds\n",
+        "the player's stalls: a probe thread sends its main window WM_NULL every millisecond; the least and the\n"
+        "median of %d rounds, a round in which the probe missed a stall run again\n",
         kRounds);
     fflush(stdout);
-    for (int round = 0; round <= kRounds && bench.measured; ++round) {
-        bench.counted = round > 0;
-        RunRound(&bench, streams, target, view);
-    }
-    bool measured = bench.measured;
+    std::vector<Figures> rounds;
+    bool measured = RunRounds(&bench, streams, target, view, &rounds);
     if (measured) {
-        PrintTrackChanges(bench.figures, bytes);
-        PrintSteps(bench.figures);
-        PrintSkips(bench.figures);
+        PrintRounds("least", AcrossRounds(rounds, Least), bytes);
+        PrintRounds("median", AcrossRounds(rounds, Median), bytes);
         measured = MeasureNewTrackEvent();
     }
     StopReplyProbe(bench.probe);
     for (IStream *stream : streams) stream->Release();
     fflush(stdout);
     if (measured) measured = MeasurePeaks(view);
-    if (!measured) printf("stall_bench: a picture was not shown, or a step or a skip did not settle\n");
+    if (!measured)
+        printf("stall_bench: a picture was not shown, a step or a skip did not settle, or rounds were missed\n");
     return measured ? 0 : 1;
 }
 
