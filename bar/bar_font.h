@@ -1,5 +1,5 @@
 // The font of the bar's texts: made from the [font] settings, or the host font
-// window's, borrowed, which the bar then follows. Owner: bar_font.cpp. Picked
+// window's, borrowed, which the bar then follows; and the texts' widths in it. Owner: bar_font.cpp. Picked
 // when the bar is created, followed through the host font hook
 // (host_control_hooks.cpp), released when the bar is destroyed.
 #pragma once
@@ -19,3 +19,11 @@ void FollowHostFont(HFONT hostFont);
 void ReleaseBarFont();
 // May be null: the DC's font is used.
 HFONT CurrentBarFont();
+
+// The volume and time texts' widths for their settings (pixels at 96 DPI): scaled
+// to the player window's DPI, and never narrower than the widest text each shows
+// in the bar's font ("100%", "88:88 / 88:88"). Measured when the font is picked
+// or followed, and again by MeasureBarTexts when the DPI changes.
+int VolumeTextWidth(int setting);
+int TimeTextWidth(int setting);
+void MeasureBarTexts();

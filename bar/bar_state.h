@@ -19,3 +19,5 @@ HWND CreateBarWindow(HWND host, HINSTANCE module);
 // Destroys the bar (which saves the settings) and unregisters its class.
 void DestroyBarWindow(HINSTANCE module);
 LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Places the bar's children again for its size, after what the layout measures changed, and repaints it.
+void LayOutBar(HWND bar);

@@ -125,6 +125,22 @@ static LRESULT OnSize(int width, int height)
     return 0;
 }
 
+void LayOutBar(HWND bar)
+{
+    RECT client = {};
+    GetClientRect(bar, &client);
+    OnSize(client.right, client.bottom);
+    InvalidateRect(bar, nullptr, TRUE);
+}
+
+// The texts' widths follow the DPI of the player's window.
+static LRESULT OnDpiChanged(HWND bar)
+{
+    MeasureBarTexts();
+    LayOutBar(bar);
+    return 0;
+}
+
 // The art view hands its right click over as the bar's own context menu.
 static LRESULT OnContextMenu(HWND bar, WPARAM wParam, LPARAM lParam)
 {
@@ -182,6 +198,8 @@ LRESULT CALLBACK BarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case kArtPictureUndecodable:
         PassOverUndecodableArt(ArtView, NowPlaying(), static_cast<unsigned>(wParam));
         return 0;
+    case WM_DPICHANGED:
+        return OnDpiChanged(window);
     case WM_THEMECHANGED:
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:

@@ -33,6 +33,9 @@ LRESULT CALLBACK HostVolumeBarProc(HWND window, UINT message, WPARAM wParam, LPA
 
 LRESULT CALLBACK HostFontWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SETFONT) FollowHostFont(reinterpret_cast<HFONT>(wParam));
+    if (message != WM_SETFONT) return DefSubclassProc(window, message, wParam, lParam);
+    FollowHostFont(reinterpret_cast<HFONT>(wParam));
+    // The texts' widths follow the font.
+    if (BarWindow) LayOutBar(BarWindow);
     return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -1,9 +1,17 @@
 #include "bar/setting_records.h"
 
+#include "bar/bar_font.h"
+
 BarLayoutSettings LayoutSettingsOf(const BarSettings &settings)
 {
-    return {settings.albumart,        settings.minibar,       settings.volume,         settings.seek,
-            settings.volumetextwidth, settings.seektextwidth, settings.volumebarwidth, settings.seekbarwidth};
+    return {settings.albumart,
+            settings.minibar,
+            settings.volume,
+            settings.seek,
+            VolumeTextWidth(settings.volumetextwidth),
+            TimeTextWidth(settings.seektextwidth),
+            settings.volumebarwidth,
+            settings.seekbarwidth};
 }
 
 ArtSearch ArtSearchOf(const BarSettings &settings)

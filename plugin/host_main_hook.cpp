@@ -42,10 +42,11 @@ LRESULT CALLBACK HostMainWindowProc(HWND window, UINT message, WPARAM wParam, LP
     case kHostServiceMessage:
         if (wParam == kServiceChannelNotice) AnnounceChannel(static_cast<DWORD>(lParam));
         break;
-    // These reach top-level windows only, and the bar keeps what it paints from.
+    // These reach top-level windows only, and the bar keeps what it paints from and lays out by.
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
     case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
         SendMessageW(BarWindow, message, wParam, lParam);
         break;
     default:

@@ -1,4 +1,6 @@
 // The bar in its band: children, layout, settings file and painting.
+#include <wchar.h>
+
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -122,6 +124,60 @@ TEST_F(BarWindow, LargeHeightsCentreTheTrackbarsOnTheirTextRows)
             EXPECT_LE(abs(thumbMiddle - rowMiddle), 3)
                 << "thumb rows " << at.top + thumb.top << ".." << at.top + thumb.bottom;
         }
+        UnloadPlugin();
+    }
+}
+
+// The pixels a text takes in a font.
+int TextExtent(HFONT font, const wchar_t *text)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ before = SelectObject(screen, font);
+    SIZE extent = {};
+    GetTextExtentPoint32W(screen, text, int(wcslen(text)), &extent);
+    SelectObject(screen, before);
+    ReleaseDC(nullptr, screen);
+    return extent.cx;
+}
+
+// At the screen's DPI (the run repeats this case at 120 and 144), with the player's
+// font and a larger configured one, the volume and time texts are at least as wide
+// as their widest texts, and their configured widths grow with the DPI.
+TEST_F(BarWindow, TheVolumeAndTimeTextsFitAtEveryDpiAndFont)
+{
+    HDC screen = GetDC(nullptr);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const struct {
+        const char *what;
+        const char *settings;
+        int points;  // 0: the player's font
+    } cases[] = {
+        {"the player's font", "", 0},
+        {"a configured 16-point font", "[font]\r\nname=Tahoma\r\nsize=16\r\n", 16},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSettings(c.settings);
+        ASSERT_TRUE(LoadPlugin());
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(HostFontWindow(), WM_GETFONT, 0, 0));
+        HFONT made = nullptr;
+        if (c.points) {
+            LOGFONTW wanted = {};
+            wanted.lfHeight = -MulDiv(c.points, dpi, 72);
+            wanted.lfCharSet = DEFAULT_CHARSET;
+            wcscpy(wanted.lfFaceName, L"Tahoma");
+            font = made = CreateFontIndirectW(&wanted);
+        }
+        HWND bar = BarWindowOfBand();
+        int textsLeft = ChildRect(GetParent(ArtViewWindow()), bar).right + 10;
+        int volumeText = ChildRect(BarTrackbar(1), bar).left - textsLeft;
+        int timeText = ChildRect(BarTrackbar(0), bar).left - textsLeft;
+        EXPECT_GE(volumeText, TextExtent(font, L"100%"));
+        EXPECT_GE(timeText, TextExtent(font, L"88:88 / 88:88"));
+        EXPECT_GE(volumeText, MulDiv(100, dpi, 96)) << "the default width, 100 at 96 DPI";
+        EXPECT_GE(timeText, MulDiv(100, dpi, 96));
+        if (made) DeleteObject(made);
         UnloadPlugin();
     }
 }
