@@ -5,7 +5,7 @@
 
 static const char kBlanks[] = " \t";
 
-bool ParseExtractCommand(const char *commandLine, std::string *archive, std::string *entry)
+bool ParseExtractCommand(const char *commandLine, std::string *archive, std::string *entryPattern)
 {
     if (!commandLine) return false;
     std::vector<std::string> names;
@@ -26,6 +26,6 @@ bool ParseExtractCommand(const char *commandLine, std::string *archive, std::str
     }
     if (names.size() != 2) return false;
     *archive = names[0];
-    *entry = names[1];
+    *entryPattern = names[1];
     return true;
 }

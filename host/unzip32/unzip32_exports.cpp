@@ -1,6 +1,6 @@
 // The five entries of the unzip32.dll stand-in over the zip reader: open an
 // archive by its ANSI path, list the entries whose names match a pattern, and
-// extract one named entry into the caller's memory.
+// extract the first entry a pattern names into the caller's memory.
 #include <stdio.h>
 #include <string.h>
 
@@ -77,16 +77,31 @@ static void DescribeEntry(const ZipEntry &entry, const std::string &name, INDIVI
     snprintf(info->mode, sizeof info->mode, "%s", MethodText(entry.method));
 }
 
+// The names are read in the ANSI code page, a character of two bytes as one.
+static bool AnsiLeadByte(unsigned char byte)
+{
+    return IsDBCSLeadByte(byte) != FALSE;
+}
+
+// The first entry from index from on whose name the pattern matches; the count of entries when none does.
+static size_t NextMatch(const OpenArchive &archive, const char *pattern, size_t from)
+{
+    while (from < archive.entries.size() && !MatchesWildcard(pattern, archive.names[from].c_str(), AnsiLeadByte))
+        ++from;
+    return from;
+}
+
 // The next entry of the search under way whose name matches its pattern.
 static int FindNextMatch(OpenArchive *archive, INDIVIDUALINFO *info)
 {
-    while (archive->nextEntry < archive->entries.size()) {
-        size_t i = archive->nextEntry++;
-        if (!MatchesWildcard(archive->pattern.c_str(), archive->names[i].c_str())) continue;
-        if (info) DescribeEntry(archive->entries[i], archive->names[i], info);
-        return 0;
+    size_t i = NextMatch(*archive, archive->pattern.c_str(), archive->nextEntry);
+    if (i == archive->entries.size()) {
+        archive->nextEntry = i;
+        return kUnzipNoMatch;
     }
-    return kUnzipNoMatch;
+    archive->nextEntry = i + 1;
+    if (info) DescribeEntry(archive->entries[i], archive->names[i], info);
+    return 0;
 }
 
 static time_t EntryTime(const ZipEntry &entry)
@@ -102,25 +117,19 @@ static time_t EntryTime(const ZipEntry &entry)
     return mktime(&local);
 }
 
-// The first entry whose name equals entryName, ignoring case as the patterns do.
-static const ZipEntry *NamedEntry(const OpenArchive &archive, const std::string &entryName)
-{
-    for (size_t i = 0; i < archive.entries.size(); ++i)
-        if (_stricmp(archive.names[i].c_str(), entryName.c_str()) == 0) return &archive.entries[i];
-    return nullptr;
-}
-
-static int ExtractNamed(const OpenArchive &archive, const std::string &entryName, LPBYTE buffer, DWORD bufferSize,
+// The command line names the entry by a pattern: the first entry it matches is extracted.
+static int ExtractNamed(const OpenArchive &archive, const std::string &entryPattern, LPBYTE buffer, DWORD bufferSize,
                         time_t *time, LPWORD attributes, LPDWORD bytesWritten)
 {
-    const ZipEntry *entry = NamedEntry(archive, entryName);
-    if (!entry) return kUnzipNoEntry;
+    size_t i = NextMatch(archive, entryPattern.c_str(), 0);
+    if (i == archive.entries.size()) return kUnzipNoEntry;
+    const ZipEntry &entry = archive.entries[i];
     size_t written = 0;
-    ZipExtractResult result = ExtractZipEntry(archive.bytes, *entry, buffer, buffer ? bufferSize : 0, &written);
+    ZipExtractResult result = ExtractZipEntry(archive.bytes, entry, buffer, buffer ? bufferSize : 0, &written);
     if (result != kZipExtracted) return kExtractResults[result];
     if (bytesWritten) *bytesWritten = DWORD(written);
-    if (time) *time = EntryTime(*entry);
-    if (attributes) *attributes = DosAttributes(*entry);
+    if (time) *time = EntryTime(entry);
+    if (attributes) *attributes = DosAttributes(entry);
     return kUnzipSuccess;
 }
 
@@ -157,11 +166,11 @@ int WINAPI UnZipExtractMem(HWND, LPCSTR commandLine, LPBYTE buffer, DWORD buffer
                            LPDWORD bytesWritten)
 {
     if (bytesWritten) *bytesWritten = 0;
-    std::string archivePath, entryName;
-    if (!ParseExtractCommand(commandLine, &archivePath, &entryName)) return kUnzipBadCommand;
+    std::string archivePath, entryPattern;
+    if (!ParseExtractCommand(commandLine, &archivePath, &entryPattern)) return kUnzipBadCommand;
     OpenArchive *archive = OpenArchiveFile(archivePath.c_str());
     if (!archive) return kUnzipNoArchive;
-    int result = ExtractNamed(*archive, entryName, buffer, bufferSize, time, attributes, bytesWritten);
+    int result = ExtractNamed(*archive, entryPattern, buffer, bufferSize, time, attributes, bytesWritten);
     CloseArchiveFile(archive);
     return result;
 }

@@ -39,9 +39,81 @@ TEST(UnzipWildcard, MatchesAsArchiversDo)
         {"a**", "a", true},
         {"f\xe9*", "F\xe9.jpg", true},
         {"f\xc9*", "f\xe9.jpg", false},
+        // A set is one character: "[[]" a "[", and a "[" that no "]" closes itself.
+        {"[Disc 1].jpg", "[Disc 1].jpg", false},
+        {"[Disc 1].jpg", "D.jpg", true},
+        {"[Disc 1].jpg", " .jpg", true},
+        {"[Disc 1].jpg", "x.jpg", false},
+        {"[[]Disc 1].jpg", "[Disc 1].jpg", true},
+        {"[[]Disc 1].jpg", "D.jpg", false},
+        {"a[[]1][[]2].jpg", "a[1][2].jpg", true},
+        {"*[[]*", "x[y", true},
+        {"*[[]*", "xy", false},
+        {"[abc].jpg", "B.jpg", true},
+        {"[abc]", "", false},
+        {"[a-c].jpg", "b.jpg", true},
+        {"[a-c].jpg", "C.jpg", true},
+        {"[a-c].jpg", "d.jpg", false},
+        {"[A-C].jpg", "b.jpg", true},
+        {"[0-9][0-9]", "42", true},
+        {"[0-9][0-9]", "4x", false},
+        {"[a-]", "-", true},
+        {"[-a]", "-", true},
+        {"[a-]", "b", false},
+        {"[]]", "]", true},
+        {"[]a]", "a", true},
+        {"[!a]", "!", true},
+        {"[!a]", "b", false},
+        {"[*]", "*", true},
+        {"[*]", "x", false},
+        {"[?]", "?", true},
+        {"[?]", "x", false},
+        {"]x.jpg", "]x.jpg", true},
+        {"[abc", "[abc", true},
+        {"[abc", "a", false},
+        {"[]", "[]", true},
+        {"x[", "x[", true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
+}
+
+bool ShiftJisLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Shift_JIS: 表 95 5C, サ 83 54, ク 83 4E, ル 83 8B, ー 81 5B, ア 83 41, ヂ 83 61, ゾ 83 5D,
+// あ 82 A0, ァ 83 40, ヶ 83 96.
+TEST(UnzipWildcard, DoubleByteCharacterIsOneCharacter)
+{
+    const struct {
+        const char *what;
+        const char *pattern;
+        const char *name;
+        bool inShiftJis, inSingleBytes;
+    } cases[] = {
+        {"? takes both bytes", "?.jpg", "\x95\x5C.jpg", true, false},
+        {"?? takes two characters", "??.jpg", "\x95\x5C.jpg", false, true},
+        {"* takes whole characters", "*.jpg", "\x95\x5C.jpg", true, true},
+        {"* never ends inside a character", "*[[]x", "\x81\x5Bx", false, true},
+        {"a second byte 5B opens no set", "\x81\x5Bx].jpg", "\x81\x5Bx].jpg", true, false},
+        {"a set of double-byte members: ク", "[\x83\x54\x83\x4E].jpg", "\x83\x4E.jpg", true, false},
+        {"a set of double-byte members: ル", "[\x83\x54\x83\x4E].jpg", "\x83\x8B.jpg", false, false},
+        {"a second byte 5D closes no set", "[\x83\x5D", "[\x83\x5D", true, false},
+        {"one byte a character, 5D closes the set", "[\x83\x5D", "\x83", false, true},
+        {"a range of katakana: ル", "[\x83\x40-\x83\x96]", "\x83\x8B", true, false},
+        {"a range of katakana: あ", "[\x83\x40-\x83\x96]", "\x82\xA0", false, false},
+        {"a second byte that is a letter keeps its case", "\x83\x41", "\x83\x61", false, true},
+        {"the same character", "\x83\x41", "\x83\x41", true, true},
+        {"a lead byte at the end stands alone", "x?", "x\x83", true, true},
+        {"[サークル] アルバム.jpg as a pattern", "[[]\x83\x54\x81\x5B\x83\x4E\x83\x8B] \x83\x41.jpg",
+         "[\x83\x54\x81\x5B\x83\x4E\x83\x8B] \x83\x41.jpg", true, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(MatchesWildcard(c.pattern, c.name, ShiftJisLeadByte), c.inShiftJis) << c.what;
+        EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.inSingleBytes) << c.what << ", one byte a character";
+    }
 }
 
 TEST(UnzipWildcard, ManyStarsOverALongNameStayCheap)
