@@ -128,18 +128,6 @@ TEST_F(BarWindow, LargeHeightsCentreTheTrackbarsOnTheirTextRows)
     }
 }
 
-// The pixels a text takes in a font.
-int TextExtent(HFONT font, const wchar_t *text)
-{
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ before = SelectObject(screen, font);
-    SIZE extent = {};
-    GetTextExtentPoint32W(screen, text, int(wcslen(text)), &extent);
-    SelectObject(screen, before);
-    ReleaseDC(nullptr, screen);
-    return extent.cx;
-}
-
 // At the screen's DPI (the run repeats this case at 120 and 144), with the player's
 // font and a larger configured one, the volume and time texts are at least as wide
 // as their widest texts, and their configured widths grow with the DPI.
@@ -173,8 +161,8 @@ TEST_F(BarWindow, TheVolumeAndTimeTextsFitAtEveryDpiAndFont)
         int textsLeft = ChildRect(GetParent(ArtViewWindow()), bar).right + 10;
         int volumeText = ChildRect(BarTrackbar(1), bar).left - textsLeft;
         int timeText = ChildRect(BarTrackbar(0), bar).left - textsLeft;
-        EXPECT_GE(volumeText, TextExtent(font, L"100%"));
-        EXPECT_GE(timeText, TextExtent(font, L"88:88 / 88:88"));
+        EXPECT_GE(volumeText, TextExtentIn(font, L"100%"));
+        EXPECT_GE(timeText, TextExtentIn(font, L"88:88 / 88:88"));
         EXPECT_GE(volumeText, MulDiv(100, dpi, 96)) << "the default width, 100 at 96 DPI";
         EXPECT_GE(timeText, MulDiv(100, dpi, 96));
         if (made) DeleteObject(made);

@@ -46,17 +46,6 @@ int TextRowEnd(HWND bar)
     return end;
 }
 
-int ExtentIn(HFONT font, const wchar_t *text)
-{
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, font);
-    SIZE size = {};
-    GetTextExtentPoint32W(screen, text, int(wcslen(text)), &size);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    return size.cx;
-}
-
 class HostFontHook : public PluginCase {
 protected:
     void SetUp() override
@@ -88,16 +77,16 @@ TEST_F(HostFontHook, WithoutAConfiguredFontTheBarFollowsTheHost)
     ASSERT_TRUE(LoadPlugin());
     PlayTitle();
     HWND bar = BarWindowOfBand();
-    EXPECT_NEAR(TextRowEnd(bar) - 110, ExtentIn(hostFont_, kTitle), kExtentSlack);
+    EXPECT_NEAR(TextRowEnd(bar) - 110, TextExtentIn(hostFont_, kTitle), kExtentSlack);
     SendMessageW(HostFontWindow(), WM_SETFONT, WPARAM(wide_), TRUE);
-    EXPECT_NEAR(TextRowEnd(bar) - 110, ExtentIn(wide_, kTitle), kExtentSlack);
+    EXPECT_NEAR(TextRowEnd(bar) - 110, TextExtentIn(wide_, kTitle), kExtentSlack);
 
     SendMessageW(HostFontWindow(), WM_SETFONT, 0, TRUE);
     LOGFONTW iconTitle = {};
     SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof iconTitle, &iconTitle, 0);
     HFONT system = CreateFontIndirectW(&iconTitle);
-    ASSERT_GT(ExtentIn(wide_, kTitle) - ExtentIn(system, kTitle), 4 * kExtentSlack) << "the fonts tell apart";
-    EXPECT_NEAR(TextRowEnd(bar) - 110, ExtentIn(system, kTitle), kExtentSlack)
+    ASSERT_GT(TextExtentIn(wide_, kTitle) - TextExtentIn(system, kTitle), 4 * kExtentSlack) << "the fonts tell apart";
+    EXPECT_NEAR(TextRowEnd(bar) - 110, TextExtentIn(system, kTitle), kExtentSlack)
         << "back to the system: the icon-title font";
     DeleteObject(system);
     LOGFONTW still;

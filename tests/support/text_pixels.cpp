@@ -1,5 +1,7 @@
 #include "tests/support/text_pixels.h"
 
+#include <wchar.h>
+
 size_t PixelMask::Count() const
 {
     size_t count = 0;
@@ -56,4 +58,15 @@ PixelMask DrawnTextInk(HFONT font, const std::wstring &text, const RECT &area, U
     DeleteObject(bitmap);
     DeleteDC(memory);
     return InkMask(image, area, ground);
+}
+
+int TextExtentIn(HFONT font, const wchar_t *text)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    SIZE size = {};
+    GetTextExtentPoint32W(screen, text, int(wcslen(text)), &size);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return size.cx;
 }

@@ -23,3 +23,5 @@ PixelMask InkMask(const ScreenImage &image, const RECT &area, COLORREF ground);
 // The ink of text drawn in colour with font and DrawTextW's format into area, on ground.
 PixelMask DrawnTextInk(HFONT font, const std::wstring &text, const RECT &area, UINT format, COLORREF colour,
                        COLORREF ground);
+// The pixels text takes across in font.
+int TextExtentIn(HFONT font, const wchar_t *text);
