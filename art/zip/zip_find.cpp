@@ -1,6 +1,10 @@
 #include "art/zip/zip_find.h"
 
-// The lead bytes of the double-byte ANSI code pages; a trail byte may be 0x5C ("\").
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+// The lead bytes of the double-byte ANSI code pages; a trail byte may be 0x5C ("\") or 0x5B ("[").
 struct LeadByteRange {
     unsigned codePage;
     uint8_t first, last;
@@ -12,34 +16,49 @@ const LeadByteRange kLeadBytes[] = {
     {950, 0x81, 0xFE},                     // Big5
 };
 
-// No second byte of these code pages lies below 0x40, so '"', '/' and ':' never hide behind a lead byte.
+// No second byte of these code pages lies below 0x40, so '"', '*', '-', '/', ':' and '?' never hide behind a lead byte.
 const uint8_t kLowestTrailByte = 0x40;
 
-static bool IsLeadByte(unsigned codePage, uint8_t byte)
+static unsigned ActualCodePage(unsigned codePage)
 {
+#ifdef _WIN32
+    if (codePage == kSystemCodePage) return GetACP();
+#endif
+    return codePage;
+}
+
+bool IsAnsiLeadByte(unsigned codePage, uint8_t byte)
+{
+    unsigned actual = ActualCodePage(codePage);
     for (const LeadByteRange &range : kLeadBytes)
-        if (range.codePage == codePage && byte >= range.first && byte <= range.last) return true;
+        if (range.codePage == actual && byte >= range.first && byte <= range.last) return true;
     return false;
 }
 
-// '"' would end the quoted name on the command line; '/' and '\' separate folders;
-// ':' names a drive or a stream.
-static bool IsRefusedCharacter(uint8_t byte)
+size_t AnsiCharacterLength(const char *at, unsigned codePage)
 {
-    return byte == '"' || byte == '/' || byte == '\\' || byte == ':';
+    const uint8_t *bytes = reinterpret_cast<const uint8_t *>(at);
+    // A lead byte without a second byte after it (the terminator, a quote) stands alone.
+    return IsAnsiLeadByte(codePage, bytes[0]) && bytes[1] >= kLowestTrailByte ? 2 : 1;
 }
+
+// '"' would end the quoted name on the command line; '/' and '\' separate folders;
+// ':' names a drive or a stream; the library reads '*' and '?' as wildcards.
+static bool IsRefusedCharacter(char c)
+{
+    return c == '"' || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?';
+}
+
+// The library reads a quoted name that begins so as one of its options.
+static const char kOptionMark = '-';
 
 bool IsRootEntryName(const char *name, unsigned codePage)
 {
-    const uint8_t *at = reinterpret_cast<const uint8_t *>(name);
-    while (*at) {
-        // A lead byte without a second byte after it (the terminator, a quote) stands alone.
-        if (IsLeadByte(codePage, *at) && at[1] >= kLowestTrailByte) {
-            at += 2;
-            continue;
-        }
-        if (IsRefusedCharacter(*at)) return false;
-        ++at;
+    if (*name == kOptionMark) return false;
+    for (const char *at = name; *at;) {
+        size_t length = AnsiCharacterLength(at, codePage);
+        if (length == 1 && IsRefusedCharacter(*at)) return false;
+        at += length;
     }
     return true;
 }

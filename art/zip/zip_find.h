@@ -2,14 +2,27 @@
 // quotes of the extraction's command line. Portable; on
 // the archive library's one thread.
 #pragma once
+#include <cstddef>
 #include <functional>
 
 #include "art/zip/unzip_seam.h"
 
+// CP_ACP's value: the system's ANSI code page, the one unzip32 reads names in;
+// natively there is none, and it has no double-byte characters.
+const unsigned kSystemCodePage = 0;
+
+// True for the bytes that begin a double-byte character in the given ANSI code page.
+bool IsAnsiLeadByte(unsigned codePage, uint8_t byte);
+
+// How many bytes the character at at takes in the given ANSI code page: 2 for a
+// lead byte of a double-byte code page followed by a second byte, 1 otherwise.
+size_t AnsiCharacterLength(const char *at, unsigned codePage);
+
 // True when the name, in the given ANSI code page, names an entry of the root that
 // the command line can carry: no folder separator ("/", or "\" as a character of
 // its own, never the second byte of a double-byte character), no drive or stream
-// colon, no double quote.
+// colon, no double quote, no "*" or "?" (the library's wildcards, which no Windows
+// file name holds), and no "-" first (the library's options).
 bool IsRootEntryName(const char *name, unsigned codePage);
 
 // Calls visit with each root entry of the archive, in the order the library

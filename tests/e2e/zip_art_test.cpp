@@ -221,6 +221,27 @@ TEST_F(ZipArt, FirstEnabledNameWithARootEntryWins)
     }
 }
 
+// The library reads the entry's name on the extraction's command line as a
+// pattern, and one that begins with "-" as an option.
+TEST_F(ZipArt, NamesTheLibraryReadsAsPatternsOrOptions)
+{
+    const struct {
+        const char *what;
+        std::vector<Entry> entries;
+    } cases[] = {
+        {"-d.jpg is passed over", {Picture("-d.jpg", kRed), Picture("e.jpg", kGreen)}},
+        {"a*.jpg is passed over", {Picture("a*.jpg", kRed), Picture("e.jpg", kGreen)}},
+        {"b?.jpg is passed over", {Picture("b?.jpg", kRed), Picture("e.jpg", kGreen)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        COLORREF shown =
+            ShownFor(Settings("albumartarchiveflag=1\r\n"), ArchiveTrack(L"zip-patterns", StoredZip(c.entries)));
+        EXPECT_TRUE(NearColour(shown, kGreen)) << std::hex << shown;
+        HostSetPlaylist({});
+    }
+}
+
 TEST_F(ZipArt, ArchiveYieldingNothingHandsOverToTheFolder)
 {
     const struct {

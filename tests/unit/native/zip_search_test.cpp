@@ -14,7 +14,7 @@ namespace {
 
 const unsigned kWestern = 1252, kJapanese = 932, kTraditionalChinese = 950;
 
-TEST(ZipRootName, SeparatorsColonsAndQuotesByCodePage)
+TEST(ZipRootName, WhatTheCommandLineCannotCarryByCodePage)
 {
     const struct {
         const char *what;
@@ -46,6 +46,16 @@ TEST(ZipRootName, SeparatorsColonsAndQuotesByCodePage)
         {"a colon after a lead byte still counts", "\x83:x.jpg", kTraditionalChinese, false},
         {"許.jpg in 950", "\xB3\x5C.jpg", kTraditionalChinese, true},
         {"UTF-8 never holds an ASCII byte inside a character", "\xE8\xA1\xA8.jpg", 65001, true},
+        {"a dash first reads as an option", "-d.jpg", kWestern, false},
+        {"a dash first, 932", "-d.jpg", kJapanese, false},
+        {"a dash within", "a-d.jpg", kWestern, true},
+        {"a star", "a*.jpg", kWestern, false},
+        {"a question mark", "b?.jpg", kWestern, false},
+        {"a star after a lead byte still counts", "\x83*.jpg", kJapanese, false},
+        {"a question mark after a lead byte still counts", "\x83?.jpg", kJapanese, false},
+        {"brackets are written as sets of their own", "[Disc 1].jpg", kWestern, true},
+        // Shift_JIS: ー is 81 5B, its second byte a "[".
+        {"ー.jpg in 932", "\x81\x5B.jpg", kJapanese, true},
     };
     for (const auto &c : cases) EXPECT_EQ(IsRootEntryName(c.name, c.codePage), c.root) << c.what;
 }
@@ -137,6 +147,9 @@ TEST(ZipSearch, TakesTheFirstRootEntryTheLibraryLists)
          Listing({{"art\\a.jpg", picture}, {"..\\b.jpg", picture}, {"C:\\c.jpg", picture}, {"z.jpg", picture}}),
          "*.jpg", "z.jpg"},
         {"listing order, not name order", Listing({{"b.jpg", picture}, {"a.jpg", picture}}), "*.jpg", "b.jpg"},
+        {"names read as an option or with wildcards passed over",
+         Listing({{"-d.jpg", picture}, {"a*.jpg", picture}, {"b?.jpg", picture}, {"e.jpg", picture}}), "*.jpg",
+         "e.jpg"},
         {"a double-byte name ending in 5C, in 932", Listing({{"\x95\x5C.jpg", picture}}, kJapanese), "*.jpg",
          "\x95\x5C.jpg"},
         {"the same name in 1252", Listing({{"\x95\x5C.jpg", picture}}, kWestern), "*.jpg", ""},
