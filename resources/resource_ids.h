@@ -1,4 +1,4 @@
-// Resource and command identifiers of the bar's context menu.
+// Resource and command identifiers of the bar's context menu, and the version resource's string table.
 #pragma once
 
 #define IDR_BAR_MENU 101
@@ -14,3 +14,7 @@
 #define ID_TOGGLE_MINIBAR 40309
 #define ID_SIZE_GROW 40310
 #define ID_SIZE_SHRINK 40311
+#define ID_ABOUT 40312
+
+// Japanese (0411) in Unicode (04B0); the .rc names its block with it, the about box reads it.
+#define VERSION_STRING_TABLE "041104B0"

@@ -1,5 +1,7 @@
-// The bar's commands and the marks of its context menu.
+// The bar's commands, the marks of its context menu and its version box.
+#include <cwchar>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "tests/e2e/e2e_support.h"
 
@@ -139,6 +141,61 @@ TEST_F(BarCommands, MenuMarksFollowTheSettings)
     EXPECT_TRUE(marks.states[5] & MF_GRAYED);
     EXPECT_TRUE(marks.states[4] & MF_CHECKED) << "greyed items keep their marks";
     EXPECT_TRUE(marks.states[5] & MF_CHECKED);
+}
+
+// A message box of this thread as it showed, read and closed by a timer inside its modal loop.
+struct ShownMessageBox {
+    HWND window, owner;
+    std::wstring caption, text;
+    bool ownerEnabled;
+};
+ShownMessageBox Box;
+
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM found)
+{
+    wchar_t className[16] = L"";
+    GetClassNameW(window, className, ARRAYSIZE(className));
+    if (wcscmp(className, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND *>(found) = window;
+    return FALSE;
+}
+
+void CALLBACK ReadMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindMessageBox, reinterpret_cast<LPARAM>(&box));
+    if (!box) return;
+    KillTimer(nullptr, id);
+    wchar_t text[256] = L"";
+    GetWindowTextW(box, text, ARRAYSIZE(text));
+    Box.caption = text;
+    const int kMessageBoxTextId = 0xFFFF;  // the static control that holds a message box's text
+    GetDlgItemTextW(box, kMessageBoxTextId, text, ARRAYSIZE(text));
+    Box.text = text;
+    Box.window = box;
+    Box.owner = GetWindow(box, GW_OWNER);
+    Box.ownerEnabled = IsWindowEnabled(Box.owner) != FALSE;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(BarCommands, LastMenuItemShowsTheVersionOverThePlayer)
+{
+    Box = ShownMessageBox{};
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadMessageBoxTimer);
+    std::vector<ShownMenuItem> items = ChooseLastMenuItem(ArtViewWindow(), WM_RBUTTONUP, 0, 0);
+    EXPECT_TRUE(PumpUntil([] { return Box.window && !IsWindow(Box.window); }));
+    KillTimer(nullptr, timer);
+
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_TRUE(items[items.size() - 2].separator);
+    EXPECT_FALSE(items.back().separator);
+    EXPECT_EQ(items.back().text, L"バージョン情報...");
+    EXPECT_EQ(Box.owner, HostMainWindow());
+    EXPECT_FALSE(Box.ownerEnabled) << "the player waits for the box";
+    EXPECT_TRUE(IsWindowEnabled(HostMainWindow())) << "and takes input again once it is closed";
+    EXPECT_EQ(Box.caption, L"varnuバーのバージョン情報");
+    EXPECT_EQ(Box.text,
+              L"varnuバー（アルバムアート表示バンド）\nバージョン 0.6.0.0\nCopyright (c) 2026 the tb_varnu developers");
 }
 
 }  // namespace

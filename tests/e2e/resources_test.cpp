@@ -7,6 +7,7 @@
 
 namespace {
 
+// What Explorer's properties and the about box show, in Japanese and Unicode under any code page.
 TEST(Resources, VersionInformation)
 {
     DWORD ignored = 0;
@@ -18,28 +19,39 @@ TEST(Resources, VersionInformation)
     VS_FIXEDFILEINFO *fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void **>(&fixed), &length));
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00000005u);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00000006u);
     EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00000005u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00000006u);
     EXPECT_EQ(fixed->dwProductVersionLS, 0u);
 
     WORD *translation = nullptr;
     ASSERT_TRUE(
         VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation), &length));
-    EXPECT_EQ(translation[0], 0x0411);
-    EXPECT_EQ(translation[1], 932);
+    ASSERT_EQ(length, 4u) << "one translation";
+    EXPECT_EQ(translation[0], 0x0411) << "Japanese";
+    EXPECT_EQ(translation[1], 1200) << "Unicode";
 
     struct {
-        const wchar_t *key, *value;
+        const wchar_t *name, *value;
     } strings[] = {
-        {L"\\StringFileInfo\\041103A4\\FileDescription", L"tb_varnu.dll"},
-        {L"\\StringFileInfo\\041103A4\\FileVersion", L"0.5.0.0"},
-        {L"\\StringFileInfo\\041103A4\\ProductVersion", L"0.5.0.0"},
+        {L"FileDescription", L"varnuバー（アルバムアート表示バンド）"},
+        {L"ProductName", L"varnuバー"},
+        {L"FileVersion", L"0.6.0.0"},
+        {L"ProductVersion", L"0.6.0.0"},
+        {L"LegalCopyright", L"Copyright (c) 2026 the tb_varnu developers"},
+        {L"OriginalFilename", L"tb_varnu.dll"},
+        {L"Comments",
+         L"再生中の曲のアルバムアート、曲名などのテキスト、音量とシークバーをプレイヤーのツールバーに表示する"
+         L"バンドプラグインです。"},
     };
     for (const auto &s : strings) {
+        std::wstring key = std::wstring(L"\\StringFileInfo\\041104B0\\") + s.name;
         wchar_t *value = nullptr;
-        ASSERT_TRUE(VerQueryValueW(info.data(), s.key, reinterpret_cast<void **>(&value), &length)) << s.key;
+        ASSERT_TRUE(VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void **>(&value), &length)) << s.name;
         EXPECT_STREQ(value, s.value);
+        std::wstring codePage932 = std::wstring(L"\\StringFileInfo\\041103A4\\") + s.name;
+        EXPECT_FALSE(VerQueryValueW(info.data(), codePage932.c_str(), reinterpret_cast<void **>(&value), &length))
+            << s.name << " in a code page 932 table too";
     }
 }
 
@@ -47,23 +59,15 @@ TEST(Resources, VersionInformation)
 std::wstring DescribeMenu(HMENU menu)
 {
     std::wstring text;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    std::vector<ShownMenuItem> items = ReadMenuItems(menu);
+    for (size_t i = 0; i < items.size(); ++i) {
         if (i) text += L",";
-        MENUITEMINFOW item = {};
-        item.cbSize = sizeof item;
-        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU;
-        GetMenuItemInfoW(menu, i, TRUE, &item);
-        if (item.fType & MFT_SEPARATOR) {
+        if (items[i].separator)
             text += L"-";
-            continue;
-        }
-        wchar_t label[128] = L"";
-        GetMenuStringW(menu, i, label, 128, MF_BYPOSITION);
-        text += label;
-        if (item.hSubMenu)
-            text += L"{" + DescribeMenu(item.hSubMenu) + L"}";
+        else if (items[i].subMenu)
+            text += items[i].text + L"{" + DescribeMenu(items[i].subMenu) + L"}";
         else
-            text += L"=" + std::to_wstring(item.wID);
+            text += items[i].text + L"=" + std::to_wstring(items[i].id);
     }
     return text;
 }
@@ -78,7 +82,7 @@ TEST(Resources, ContextMenu)
               L"dummy{varnuバーのサイズ{小さい=40301,標準=40302,大きい=40303,-,大きくする=40310,小さくする=40311},-,"
               L"アルバムアート{アルバムアートを表示する=40304,-,タグ埋め込みのアルバムアートを表示する=40305,"
               L"書庫ファイル再生時、書庫ファイル内のアルバムアートを表示する=40306},-,"
-              L"ボリュームバー=40307,シークバー=40308}");
+              L"ボリュームバー=40307,シークバー=40308,-,バージョン情報...=40312}");
     DestroyMenu(menu);
     FreeLibrary(module);
 }

@@ -29,3 +29,50 @@ bool MessageOpensMenu(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     KillTimer(nullptr, timer);
     return MenuOpened;
 }
+
+static std::vector<ShownMenuItem> ShownItems;
+
+std::vector<ShownMenuItem> ReadMenuItems(HMENU menu)
+{
+    std::vector<ShownMenuItem> items;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[128] = L"";
+        MENUITEMINFOW item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
+        item.dwTypeData = text;
+        item.cch = ARRAYSIZE(text);
+        GetMenuItemInfoW(menu, i, TRUE, &item);
+        items.push_back({item.wID, (item.fType & MFT_SEPARATOR) != 0, text, item.hSubMenu});
+    }
+    return items;
+}
+
+static bool ChoiceSent;
+
+// Runs inside the menu's modal loop: Up from no selection goes to the last item, Enter chooses it;
+// a menu still open at the next tick, when the posted keys have been handled, did not take them.
+static void CALLBACK ChooseLastItemTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND popup = FindWindowW(L"#32768", nullptr);
+    if (!popup) return;
+    if (ChoiceSent) {
+        EndMenu();
+        return;
+    }
+    ShownItems = ReadMenuItems(reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0)));
+    PostMessageW(popup, WM_KEYDOWN, VK_UP, 0);
+    PostMessageW(popup, WM_KEYDOWN, VK_RETURN, 0);
+    ChoiceSent = true;
+}
+
+std::vector<ShownMenuItem> ChooseLastMenuItem(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ShownItems.clear();
+    ChoiceSent = false;
+    ParkCursorAwayFromHost();
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, ChooseLastItemTimer);
+    SendMessageW(window, message, wParam, lParam);
+    KillTimer(nullptr, timer);
+    return ShownItems;
+}
