@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "art/zip/zip_find.h"
+#include "host/unzip32/extract_command.h"
 #include "host/unzip32/wildcard.h"
 
 namespace {
@@ -24,10 +26,10 @@ struct FakeEntry {
 
 struct FakeLibrary {
     ByteRange input;
+    unsigned codePage;
     std::vector<FakeEntry> entries;  // in listing order, read once
     size_t next;                     // the next entry to list
     bool listing;
-    FakeEntry found;  // the entry the last find described
     int openArchives, heapBlocks;
     std::string lastCommand;
 };
@@ -63,14 +65,23 @@ void FillRecord(const FakeEntry &entry, UnzipRecord *record)
     memcpy(record->bytes + kUnzipRecordNameOffset, entry.name.data, entry.name.size < room ? entry.name.size : room);
 }
 
+bool IsLeadByteOfTheInput(unsigned char byte)
+{
+    return IsAnsiLeadByte(Library.codePage, byte);
+}
+
+bool NameMatches(const char *pattern, const FakeEntry &entry)
+{
+    return MatchesWildcard(pattern, entry.nameText.c_str(), IsLeadByteOfTheInput);
+}
+
 // The next listed entry whose name matches, as the library's finds give it.
 int FindMatching(const char *pattern, UnzipRecord *record)
 {
     while (Library.listing && Library.next < Library.entries.size()) {
         const FakeEntry &entry = Library.entries[Library.next++];
         if (entry.answer == kUnzipFindEnd) break;
-        if (!MatchesWildcard(pattern, entry.nameText.c_str())) continue;
-        Library.found = entry;
+        if (!NameMatches(pattern, entry)) continue;
         FillRecord(entry, record);
         return entry.answer;
     }
@@ -106,14 +117,19 @@ int FindNext(void *, UnzipRecord *record)
     return FindMatching(Pattern.c_str(), record);
 }
 
-// Writes the found entry's content, as much as the buffer takes.
+// Writes the content of the entry the command line names, as much as the buffer takes.
 int ExtractMem(const char *commandLine, uint8_t *buffer, uint32_t size, uint32_t *written)
 {
     Library.lastCommand = commandLine;
-    const ByteRange &content = Library.found.content;
-    memcpy(buffer, content.data, content.size < size ? content.size : size);
-    *written = Library.found.reportedWritten;
-    return Library.input.U8(1);
+    std::string archive, pattern;
+    if (!ParseExtractCommand(commandLine, &archive, &pattern)) return kFakeNoEntry;
+    for (const FakeEntry &entry : Library.entries) {
+        if (!NameMatches(pattern.c_str(), entry)) continue;
+        memcpy(buffer, entry.content.data, entry.content.size < size ? entry.content.size : size);
+        *written = entry.reportedWritten;
+        return Library.input.U8(1);
+    }
+    return kFakeNoEntry;
 }
 
 void *Allocate(size_t size)
@@ -137,10 +153,11 @@ const UnzipSeam &StartFakeUnzip(ByteRange input, unsigned *codePage)
 {
     Library = FakeLibrary{};
     Library.input = input;
+    Library.codePage = kCodePages[(input.U8(0) >> kCodePageShift) & 3];
     FakeEntry entry;
     for (size_t at = kEntriesOffset, after = 0; ReadEntry(at, &entry, &after); at = after)
         Library.entries.push_back(entry);
-    *codePage = kCodePages[(input.U8(0) >> kCodePageShift) & 3];
+    *codePage = Library.codePage;
     return kFakeSeam;
 }
 

@@ -12,13 +12,18 @@
 //     2 bytes  name length, then the name: written into the record as it stands,
 //              unterminated when it fills the record to its end
 //     2 bytes  content length, then the content the extraction writes
-// The heap also refuses blocks larger than kFakeHeapLimit.
+// The extraction reads its command line as the stand-in does and writes the
+// first listed entry that its pattern matches, in the input's code page; when
+// the command line does not parse or matches no entry, it answers
+// kFakeNoEntry whatever byte 1 says. The heap also refuses blocks larger than
+// kFakeHeapLimit.
 #pragma once
 #include <cstddef>
 
 #include "art/zip/unzip_seam.h"
 
 const size_t kFakeHeapLimit = 64 << 10;
+const int kFakeNoEntry = 0x8004;
 
 // The library over input, which must outlive its use; the code page the input names.
 const UnzipSeam &StartFakeUnzip(ByteRange input, unsigned *codePage);

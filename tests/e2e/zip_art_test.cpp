@@ -225,6 +225,10 @@ TEST_F(ZipArt, FirstEnabledNameWithARootEntryWins)
 // pattern, and one that begins with "-" as an option.
 TEST_F(ZipArt, NamesTheLibraryReadsAsPatternsOrOptions)
 {
+    // Shift_JIS, with ー as 81 5B: [サークル] アルバム.jpg, and サ アルバム.jpg,
+    // which the first, read as a pattern, matches.
+    const char circleAlbum[] = "[\x83\x54\x81\x5B\x83\x4E\x83\x8B] \x83\x41\x83\x8B\x83\x6F\x83\x80.jpg";
+    const char oneLetterAlbum[] = "\x83\x54 \x83\x41\x83\x8B\x83\x6F\x83\x80.jpg";
     const struct {
         const char *what;
         std::vector<Entry> entries;
@@ -232,6 +236,9 @@ TEST_F(ZipArt, NamesTheLibraryReadsAsPatternsOrOptions)
         {"-d.jpg is passed over", {Picture("-d.jpg", kRed), Picture("e.jpg", kGreen)}},
         {"a*.jpg is passed over", {Picture("a*.jpg", kRed), Picture("e.jpg", kGreen)}},
         {"b?.jpg is passed over", {Picture("b?.jpg", kRed), Picture("e.jpg", kGreen)}},
+        {"[Disc 1].jpg is itself, not the set that D.jpg matches",
+         {Picture("[Disc 1].jpg", kGreen), Picture("D.jpg", kRed)}},
+        {"[サークル] アルバム.jpg is itself", {Picture(circleAlbum, kGreen), Picture(oneLetterAlbum, kRed)}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

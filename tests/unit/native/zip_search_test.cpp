@@ -189,7 +189,7 @@ Extraction Extract(const Bytes &input, ZipBytesSink keep = KeepAll)
     EXPECT_TRUE(any);
     Kept.clear();
     Extraction extraction;
-    extraction.result = ExtractZipEntry(unzip, kArchive, record, keep);
+    extraction.result = ExtractZipEntry(unzip, kArchive, record, keep, codePage);
     extraction.kept = Kept;
     extraction.command = FakeUnzipLastCommand();
     EXPECT_TRUE(FakeUnzipBalanced()) << "the buffer is released";
@@ -211,6 +211,80 @@ TEST(ZipExtraction, HandsOnWhatTheLibraryWroteWithinTheBuffer)
     FakeEntry short_ = {"cover.jpg", jpeg};
     short_.written = 10;
     EXPECT_EQ(Extract(Listing({short_})).kept, Bytes(jpeg.begin(), jpeg.begin() + 10));
+}
+
+// The command line as the band writes it for an entry pattern.
+std::string CommandFor(const std::string &pattern)
+{
+    return "--i -qq \"C:\\music\\album.zip\" \"" + pattern + "\"";
+}
+
+// Shift_JIS: サ 83 54, ー 81 5B, ク 83 4E, ル 83 8B, ア 83 41, バ 83 6F, ム 83 80; Big5: 久 A4 5B.
+const char kCircleAlbum[] = "[\x83\x54\x81\x5B\x83\x4E\x83\x8B] \x83\x41\x83\x8B\x83\x6F\x83\x80.jpg";
+
+TEST(ZipExtraction, NamesTheEntryAloneWithEachBracketASetOfItsOwn)
+{
+    const Bytes picture = {1, 2, 3}, other = {4, 5, 6};
+    const struct {
+        const char *what;
+        unsigned codePage;
+        std::string name;
+        std::string pattern;
+        std::string other;  // listed after the entry: a name that the entry's name, read as a pattern, matches
+    } cases[] = {
+        {"no bracket", kWestern, "cover.jpg", "cover.jpg", ""},
+        {"[Disc 1].jpg", kWestern, "[Disc 1].jpg", "[[]Disc 1].jpg", "D.jpg"},
+        {"two sets", kWestern, "a[1][2].jpg", "a[[]1][[]2].jpg", "a12.jpg"},
+        {"a closing bracket stays as it is", kWestern, "]x[.jpg", "]x[[].jpg", ""},
+        {"[サークル] アルバム.jpg in 932: the 5B of ー is no bracket", kJapanese, kCircleAlbum,
+         "[[]\x83\x54\x81\x5B\x83\x4E\x83\x8B] \x83\x41\x83\x8B\x83\x6F\x83\x80.jpg",
+         "\x83\x54 \x83\x41\x83\x8B\x83\x6F\x83\x80.jpg"},
+        {"the same bytes in 1252 hold two brackets", kWestern, kCircleAlbum,
+         "[[]\x83\x54\x81[[]\x83\x4E\x83\x8B] \x83\x41\x83\x8B\x83\x6F\x83\x80.jpg", ""},
+        {"a bracket after a double-byte character in 932", kJapanese, "\x83\x8B[x].jpg", "\x83\x8B[[]x].jpg",
+         "\x83\x8Bx.jpg"},
+        {"a bracket after half-width katakana in 932", kJapanese, "\xB1[x].jpg", "\xB1[[]x].jpg", "\xB1x.jpg"},
+        {"久[x].jpg in 950", kTraditionalChinese, "\xA4\x5B[x].jpg", "\xA4\x5B[[]x].jpg", "\xA4\x5Bx.jpg"},
+        {"UTF-8", 65001, "[\xE8\xA1\xA8].jpg", "[[]\xE8\xA1\xA8].jpg", "\xA1.jpg"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeEntry entry = {c.name, picture};
+        Extraction extraction =
+            Extract(c.other.empty() ? Listing({entry}, c.codePage) : Listing({entry, {c.other, other}}, c.codePage));
+        EXPECT_EQ(extraction.command, CommandFor(c.pattern));
+        EXPECT_TRUE(extraction.result);
+        EXPECT_EQ(extraction.kept, picture) << "the library extracts that entry";
+    }
+}
+
+// The name of length bytes that begins with brackets "[".
+std::string Bracketed(size_t length, size_t brackets)
+{
+    return std::string(brackets, '[') + std::string(length - brackets - 4, 'x') + ".jpg";
+}
+
+TEST(ZipExtraction, CommandLineThatOutgrowsTheLibraryBufferIsRefused)
+{
+    std::string longVowelMarks;
+    for (int i = 0; i < 256; ++i) longVowelMarks += "\x81\x5B";
+    const struct {
+        const char *what;
+        std::string name;
+        unsigned codePage;
+        bool fits;
+    } cases[] = {
+        {"1039 bytes", Bracketed(512, 248), kWestern, true},
+        {"1040 bytes", Bracketed(511, 249), kWestern, false},
+        {"256 ー in 932: no bracket among them", longVowelMarks, kJapanese, true},
+        {"the same bytes in 1252: 256 brackets", longVowelMarks, kWestern, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Extraction extraction = Extract(Listing({{c.name, {1}}}, c.codePage));
+        EXPECT_EQ(extraction.result, c.fits);
+        EXPECT_EQ(extraction.command.empty(), !c.fits) << "the library is not called";
+    }
 }
 
 TEST(ZipExtraction, FailuresKeepNothing)
