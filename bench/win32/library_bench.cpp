@@ -2,9 +2,9 @@
 // the player's thread with the view left to settle after each: in a folder of
 // 20,000 files without a picture and in one whose only picture is a *.jpg,
 // against the same event in a folder of 10 files; beside a 100 KB folder.jpg,
-// against one plain read of it; and in a zip archive of 10,000 entries, its
-// picture last or none, against one open and walk of the archive through
-// unzip32.dll's own entries. Beside them, the art worker's one listing of the
+// against one plain read of it; and in a zip archive of 10,000 entries whose
+// last is its folder.jpg or its only *.jpg, or that holds no picture, against
+// one open and walk of the archive through unzip32.dll's own entries. Beside them, the art worker's one listing of the
 // 20,000 files (FindFolderPicture) against a plain listing of them, and the
 // time from the event until the view settles. The folders and the archives are
 // kept from one run to the next in large-library beside the program.
@@ -32,16 +32,18 @@ enum LibraryTrack {
     kLargeWithoutPicture,
     kLargeWithJpg,
     kBesideFolderJpg,
-    kArchivePictureLast,
+    kArchiveFolderJpgLast,
+    kArchiveJpgLast,
     kArchiveWithoutPicture,
     kLibraryTrackCount
 };
 
 struct Library {
     std::vector<HostTrack> playlist;
-    std::wstring largeWithoutPicture, largeWithJpg;         // the folders
-    std::wstring folderJpg;                                 // the picture's path
-    std::string archivePictureLast, archiveWithoutPicture;  // in the ANSI code page, as unzip32 takes them
+    std::wstring largeWithoutPicture, largeWithJpg;  // the folders
+    std::wstring folderJpg;                          // the picture's path
+    // In the ANSI code page, as unzip32 takes them.
+    std::string archiveFolderJpgLast, archiveJpgLast, archiveWithoutPicture;
 };
 
 static bool AllSettled = true;
@@ -83,15 +85,15 @@ static std::string AnsiPath(const std::wstring &path)
     return ansi;
 }
 
-// kArchiveEntries track entries, the last replaced by a folder.jpg of picture when given.
-static std::wstring WriteArchive(const wchar_t *name, const std::vector<uint8_t> *picture, std::string *ansiPath)
+// kArchiveEntries track entries, the last of them replaced by last when given.
+static std::wstring WriteArchive(const wchar_t *name, const StoredZipEntry *last, std::string *ansiPath)
 {
     std::vector<StoredZipEntry> entries;
     for (int i = 1; i <= kArchiveEntries; ++i) {
         std::wstring track = NumberedTrackName(i);
         entries.push_back({std::string(track.begin(), track.end()), {}});
     }
-    if (picture) entries.back() = {"folder.jpg", *picture};
+    if (last) entries.back() = *last;
     std::wstring archive = LibraryFolder(name) + L"\\album.zip";
     if (!WriteStoredZip(archive, entries)) return std::wstring();
     *ansiPath = AnsiPath(archive);
@@ -116,7 +118,10 @@ static bool WriteLibrary(Library *library)
     std::vector<uint8_t> picture = SmallPicture(library->largeWithJpg + L"\\scan.jpg");
     tracks[kBesideFolderJpg] = WriteTrackFile(LibraryFolder(L"beside-folder-jpg") + L"\\01 track.mp3");
     library->folderJpg = FolderOf(tracks[kBesideFolderJpg]) + L"\\folder.jpg";
-    tracks[kArchivePictureLast] = WriteArchive(L"archive-picture-last", &picture, &library->archivePictureLast);
+    StoredZipEntry folderJpg = {"folder.jpg", picture}, jpg = {"scan.jpg", picture};
+    tracks[kArchiveFolderJpgLast] =
+        WriteArchive(L"archive-folder-jpg-last", &folderJpg, &library->archiveFolderJpgLast);
+    tracks[kArchiveJpgLast] = WriteArchive(L"archive-jpg-last", &jpg, &library->archiveJpgLast);
     tracks[kArchiveWithoutPicture] = WriteArchive(L"archive-without-picture", nullptr, &library->archiveWithoutPicture);
     for (const std::wstring &track : tracks) {
         if (track.empty()) return false;
@@ -128,7 +133,7 @@ static bool WriteLibrary(Library *library)
 // Each track shows what it should, or the event's figures would measure another search.
 static bool ShowsAsMade(const Library &library)
 {
-    const bool showsPicture[kLibraryTrackCount] = {false, false, true, true, true, false};
+    const bool showsPicture[kLibraryTrackCount] = {false, false, true, true, true, true, false};
     HostSetPlaylist(library.playlist);
     for (int track = 0; track < kLibraryTrackCount; ++track)
         if (!HostPlay(track) ||
@@ -190,7 +195,19 @@ static bool BindUnzipWalk(UnzipApiTable *unzip)
 
 static void MeasureEvents(const Library &library, const UnzipApiTable &unzip)
 {
-    enum { kTen, kWithoutPicture, kWithJpg, kRead, kFolderJpg, kWalkLast, kArchiveLast, kWalkNone, kArchiveNone };
+    enum {
+        kTen,
+        kWithoutPicture,
+        kWithJpg,
+        kRead,
+        kFolderJpg,
+        kWalkFolderJpgLast,
+        kArchiveFolderJpgLast,
+        kWalkJpgLast,
+        kArchiveJpgLast,
+        kWalkNone,
+        kArchiveNone
+    };
     std::vector<double> times = MicrosecondsPerSettledCall(
         kEventRuns, {
                         EventAt(kTenFiles),
@@ -198,8 +215,10 @@ static void MeasureEvents(const Library &library, const UnzipApiTable &unzip)
                         EventAt(kLargeWithJpg),
                         {nullptr, [&] { ReadFileBytes(library.folderJpg); }, nullptr},
                         EventAt(kBesideFolderJpg),
-                        {nullptr, [&] { WalkArchive(unzip, library.archivePictureLast); }, nullptr},
-                        EventAt(kArchivePictureLast),
+                        {nullptr, [&] { WalkArchive(unzip, library.archiveFolderJpgLast); }, nullptr},
+                        EventAt(kArchiveFolderJpgLast),
+                        {nullptr, [&] { WalkArchive(unzip, library.archiveJpgLast); }, nullptr},
+                        EventAt(kArchiveJpgLast),
                         {nullptr, [&] { WalkArchive(unzip, library.archiveWithoutPicture); }, nullptr},
                         EventAt(kArchiveWithoutPicture),
                     });
@@ -210,9 +229,13 @@ static void MeasureEvents(const Library &library, const UnzipApiTable &unzip)
     PrintBaseline("baseline: CreateFileW + ReadFile, 100 KB folder.jpg", times[kRead]);
     PrintAgainstGoal("event 2 beside that folder.jpg", times[kFolderJpg], times[kRead], "<= 2x");
     printf("the new-track event in a zip archive of %d entries, microseconds\n", kArchiveEntries);
-    PrintBaseline("baseline: unzip32 open, FindFirst/FindNext, close", times[kWalkLast]);
-    PrintAgainstGoal("event 2, folder.jpg the archive's last entry", times[kArchiveLast], times[kWalkLast], "<= 1.5x");
-    PrintBaseline("baseline: that walk, an archive without a picture", times[kWalkNone]);
+    PrintBaseline("baseline: unzip32 open, FindFirst/FindNext, close", times[kWalkFolderJpgLast]);
+    PrintAgainstGoal("event 2, folder.jpg the archive's last entry", times[kArchiveFolderJpgLast],
+                     times[kWalkFolderJpgLast], "<= 1.5x");
+    PrintBaseline("baseline: that walk of the *.jpg archive", times[kWalkJpgLast]);
+    PrintAgainstGoal("event 2, its only picture a *.jpg, the last entry", times[kArchiveJpgLast], times[kWalkJpgLast],
+                     "<= 1.5x");
+    PrintBaseline("baseline: that walk of the archive without a picture", times[kWalkNone]);
     PrintAgainstGoal("event 2, no picture in the archive", times[kArchiveNone], times[kWalkNone], "<= 1.5x");
 }
 
@@ -269,7 +292,8 @@ int main()
         return 1;
     }
     if (!ShowsAsMade(library)) return 1;
-    if (!BindUnzipWalk(&unzip) || WalkArchive(unzip, library.archivePictureLast) != kArchiveEntries ||
+    if (!BindUnzipWalk(&unzip) || WalkArchive(unzip, library.archiveFolderJpgLast) != kArchiveEntries ||
+        WalkArchive(unzip, library.archiveJpgLast) != kArchiveEntries ||
         WalkArchive(unzip, library.archiveWithoutPicture) != kArchiveEntries ||
         ListFolder(library.largeWithoutPicture) != kLargeFolderFiles + 2) {
         printf("library_bench: unzip32.dll's walk or the folder's listing does not see every entry\n");
