@@ -1,15 +1,20 @@
 """Checks a release zip against its sources: exactly the DLL, readme.txt,
-LICENSE.txt and NOTICES.txt; the DLL as staged; readme.txt valid code page 932
-with CRLF line ends only, the source's text, the version, every section, lines
-of at most 70 columns (a double-byte character counts two), and every key of the
-settings file in its settings section; LICENSE.txt and NOTICES.txt their
-sources with CRLF.
+LICENSE.txt and NOTICES.txt; the DLL as staged, with its version resource;
+readme.txt valid code page 932 with CRLF line ends only, the source's text, the
+version, every section, lines of at most 70 columns (a double-byte character
+counts two), every key of the settings file in its settings section, the
+README's picture formats and the characters it refuses in archive names, and a
+履歴 that gives the changelog's versions, dates and number of items; LICENSE.txt
+and NOTICES.txt their sources with CRLF.
 
-    check_package.py ZIP DLL README_SOURCE LICENSE_SOURCE NOTICES_SOURCE SETTINGS_SOURCE VERSION
+    check_package.py ZIP DLL README_SOURCE LICENSE_SOURCE NOTICES_SOURCE SETTINGS_SOURCE VERSION README CHANGELOG
 """
 import re
 import sys
 import zipfile
+
+import readme_facts
+import version_resource
 
 ENTRIES = ["tb_varnu.dll", "readme.txt", "LICENSE.txt", "NOTICES.txt"]
 SECTIONS = [
@@ -33,6 +38,17 @@ KEY_PATTERNS = [
     re.compile(r'\{k\w+Section,\s*L"(\w+)"'),
     re.compile(r'static const wchar_t k\w+Key\[\]\s*=\s*L"(\w+)"'),
 ]
+
+# The version resource: one table, Japanese in Unicode, with these texts beside the versions.
+STRING_TABLE = "041104B0"
+TRANSLATIONS = [(0x0411, 1200)]
+VERSION_TEXTS = {
+    "FileDescription": "varnuバー（アルバムアート表示バンド）",
+    "ProductName": "varnuバー",
+    "OriginalFilename": "tb_varnu.dll",
+}
+LICENSE_SECTION = "ライセンス"
+HISTORY_SECTION = "履歴"
 
 problems = []
 
@@ -70,6 +86,27 @@ def columns(line):
     return len(line.encode("cp932", errors="replace"))
 
 
+def check_version_resource(dll_path, version, copyright_line):
+    try:
+        info = version_resource.read(dll_path)
+    except version_resource.VersionError as error:
+        problems.append(f"{dll_path}: {error}")
+        return
+    numbers = tuple(int(part) for part in version.split(".")) + (0,)
+    expect(info["file_version"] == numbers, f"{dll_path}: file version {info['file_version']}, expected {numbers}")
+    expect(info["product_version"] == numbers, f"{dll_path}: product version {info['product_version']}")
+    translations = info["translations"]
+    expect(translations == TRANSLATIONS, f"{dll_path}: translations {translations}, expected {TRANSLATIONS}")
+    tables = list(info["strings"])
+    expect(tables == [STRING_TABLE], f"{dll_path}: string tables {tables}, expected [{STRING_TABLE}]")
+    texts = info["strings"].get(STRING_TABLE, {})
+    dotted = ".".join(str(n) for n in numbers)
+    wanted = dict(VERSION_TEXTS, FileVersion=dotted, ProductVersion=dotted, LegalCopyright=copyright_line)
+    for name, value in wanted.items():
+        expect(texts.get(name) == value, f"{dll_path}: {name} {texts.get(name)!r}, expected {value!r}")
+    expect(texts.get("Comments"), f"{dll_path}: no Comments saying what the band does")
+
+
 def check_readme(data, source_path, settings_path, version):
     expect(has_crlf_only(data), "readme.txt: line ends other than CRLF")
     try:
@@ -89,6 +126,43 @@ def check_readme(data, source_path, settings_path, version):
     settings = sections.get(SETTINGS_SECTION, "")
     missing = [key for key in keys if not re.search(rf"(?<![A-Za-z0-9_]){key}(?![A-Za-z0-9_])", settings)]
     expect(not missing, f"readme.txt: keys missing from {SETTINGS_SECTION}: {missing}")
+    return text
+
+
+def copyright_of(readme_text):
+    lines = [line.strip() for line in section_texts(readme_text).get(LICENSE_SECTION, "").split("\n")]
+    found = [line for line in lines if line.startswith("Copyright")]
+    expect(len(found) == 1, f"readme.txt: {len(found)} copyright lines in {LICENSE_SECTION}, expected 1")
+    return found[0] if found else None
+
+
+def describe(sets):
+    return " and ".join(str(sorted(each)) for each in sorted(sets, key=sorted)) or "none"
+
+
+# Each of these is given as one set in each text: the texts agree with themselves and each other.
+def check_same_facts(readme_md_path, readme_text):
+    readme_md = read_text(readme_md_path)
+    facts = [
+        ("picture formats", readme_facts.formats_of_readme_md, readme_facts.formats_of_readme_txt),
+        ("characters refused in archive names", readme_facts.refused_of_readme_md, readme_facts.refused_of_readme_txt),
+    ]
+    for what, of_md, of_txt in facts:
+        in_md, in_txt = of_md(readme_md), of_txt(readme_text)
+        expect(len(in_md) == 1, f"{readme_md_path}: {what}: {describe(in_md)}, expected one set")
+        expect(len(in_txt) == 1, f"readme.txt: {what}: {describe(in_txt)}, expected one set")
+        expect(in_md == in_txt, f"{what}: {readme_md_path} gives {describe(in_md)}, readme.txt {describe(in_txt)}")
+
+
+def check_history(changelog_path, readme_text, version):
+    changelog = readme_facts.changelog_versions(read_text(changelog_path))
+    history = readme_facts.history_versions(section_texts(readme_text).get(HISTORY_SECTION, ""))
+    expect(changelog[:1] and changelog[0][0] == version, f"{changelog_path}: the newest entry is not {version}")
+    expect(history[:1] and history[0][0] == version, f"readme.txt: {HISTORY_SECTION} does not begin with {version}")
+    expect(
+        changelog == history,
+        f"{changelog_path} gives (version, date, items) {changelog}, readme.txt's {HISTORY_SECTION} {history}",
+    )
 
 
 def check_ascii_text(archive, name, source):
@@ -96,7 +170,9 @@ def check_ascii_text(archive, name, source):
     expect(archive.read(name) == text, f"{name}: not {source} with CRLF")
 
 
-def main(zip_path, dll_path, readme_source, license_source, notices_source, settings_source, version):
+def main(
+    zip_path, dll_path, readme_source, license_source, notices_source, settings_source, version, readme_md, changelog
+):
     with zipfile.ZipFile(zip_path) as archive:
         expect(archive.testzip() is None, f"{zip_path}: an entry fails its CRC")
         names = archive.namelist()
@@ -104,7 +180,11 @@ def main(zip_path, dll_path, readme_source, license_source, notices_source, sett
         if names == ENTRIES:
             with open(dll_path, "rb") as f:
                 expect(archive.read("tb_varnu.dll") == f.read(), "tb_varnu.dll: not the stripped DLL")
-            check_readme(archive.read("readme.txt"), readme_source, settings_source, version)
+            text = check_readme(archive.read("readme.txt"), readme_source, settings_source, version)
+            if text is not None:
+                check_version_resource(dll_path, version, copyright_of(text))
+                check_same_facts(readme_md, text)
+                check_history(changelog, text, version)
             check_ascii_text(archive, "LICENSE.txt", license_source)
             check_ascii_text(archive, "NOTICES.txt", notices_source)
     for problem in problems:
