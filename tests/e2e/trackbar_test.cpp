@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/mouse_input.h"
 
 namespace {
 
@@ -68,66 +69,6 @@ RECT TrackbarRect(HWND trackbar, UINT message)
 LRESULT Position(HWND trackbar)
 {
     return SendMessageW(trackbar, TBM_GETPOS, 0, 0);
-}
-
-// The pointer stands at screen and the thread has taken every message it caused.
-void WaitForPointerAt(POINT screen)
-{
-    EXPECT_TRUE(PumpUntil([&] {
-        POINT at;
-        return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y && QueueIdle();
-    })) << "the pointer reaches "
-        << screen.x << ", " << screen.y;
-}
-
-// Real input: the pointer placed with absolute coordinates (relative moves are
-// accelerated), the buttons pressed and released where it stands.
-void MoveInput(POINT screen)
-{
-    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = (screen.x * 65536 + width - 1) / width;
-    input.mi.dy = (screen.y * 65536 + height - 1) / height;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-    WaitForPointerAt(screen);
-}
-
-// The button a mouse-input flag presses or releases.
-struct ButtonFlag {
-    DWORD flag;
-    int key;
-    bool down;
-};
-const ButtonFlag kButtonFlags[] = {
-    {MOUSEEVENTF_LEFTDOWN, VK_LBUTTON, true},
-    {MOUSEEVENTF_LEFTUP, VK_LBUTTON, false},
-    {MOUSEEVENTF_RIGHTDOWN, VK_RBUTTON, true},
-    {MOUSEEVENTF_RIGHTUP, VK_RBUTTON, false},
-};
-
-void ButtonInput(DWORD button)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = button;
-    SendInput(1, &input, sizeof input);
-    // The thread's key state changes as it takes the button's message from its queue.
-    for (const ButtonFlag &b : kButtonFlags) {
-        if (b.flag != button) continue;
-        EXPECT_TRUE(PumpUntil([&] { return (GetKeyState(b.key) < 0) == b.down && QueueIdle(); }))
-            << "the button message of flag " << button << " is taken";
-    }
-}
-
-// The pointer over a trackbar at client x, on the thumb's middle row.
-POINT OnTrackbar(HWND trackbar, int x)
-{
-    RECT thumb = TrackbarRect(trackbar, TBM_GETTHUMBRECT);
-    POINT p = {x, (thumb.top + thumb.bottom) / 2};
-    ClientToScreen(trackbar, &p);
-    return p;
 }
 
 void Press(HWND trackbar, int x)
@@ -195,15 +136,6 @@ protected:
         PlayTracks({track});
         ASSERT_TRUE(IsWindowEnabled(seekBar_));
         clearCallLog_();
-    }
-    // A failed case must not leave a button held or a bar holding the capture.
-    void LetGoOfTheMouse()
-    {
-        if (GetCapture()) ReleaseCapture();
-        ParkCursorAwayFromHost();
-        PumpUntilIdle();
-        if (GetAsyncKeyState(VK_LBUTTON) < 0) ButtonInput(MOUSEEVENTF_LEFTUP);
-        if (GetAsyncKeyState(VK_RBUTTON) < 0) ButtonInput(MOUSEEVENTF_RIGHTUP);
     }
     std::vector<std::string> SeekCalls()
     {
@@ -438,6 +370,10 @@ TEST_F(Trackbar, SeekThumbIsDrawnWholeAtEveryPosition)
             }
         }
         EXPECT_GT(colours, 0) << "a thumb is drawn in the rectangle at all";
+        int differingAnywhere = 0;
+        for (size_t p = 0; p < shown.pixels.size(); ++p) differingAnywhere += shown.pixels[p] != whole.pixels[p];
+        EXPECT_EQ(differingAnywhere, 0)
+            << "pixels of the trackbar that the screen shows otherwise than one whole paint";
         EXPECT_EQ(differing, 0) << "pixels of the thumb rectangle " << thumb.left << ".." << thumb.right
                                 << " that the screen shows otherwise than one whole paint";
         // One pixel either side: the column where an older frame's strip would stand.
