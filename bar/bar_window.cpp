@@ -14,6 +14,7 @@
 #include "bar/setting_records.h"
 #include "bar/settings.h"
 #include "bar/trackbar.h"
+#include "bar/trackbar_parts.h"
 #include "interface/position_scale.h"
 #include "link/host_query.h"
 #include "link/now_playing.h"
@@ -81,10 +82,11 @@ static LRESULT OnDestroy()
     return 0;
 }
 
-// What the bar and the art view keep between paints was made with the old colours, theme or settings.
+// What the bar, its trackbars and the art view keep between paints was made with the old colours, theme or settings.
 static LRESULT OnDisplayChange(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ForgetBarBackground();
+    ForgetTrackbarParts();
     ForgetArtViewRendering(ArtView);
     return DefWindowProcW(bar, message, wParam, lParam);
 }

@@ -8,6 +8,7 @@
 #include "bar/bar_background.h"
 #include "bar/bar_state.h"
 #include "bar/settings.h"
+#include "bar/trackbar_parts.h"
 #include "bar/trackbar_position.h"
 #include "common/win32_scope.h"
 #include "link/bass_api.h"
@@ -20,24 +21,23 @@ const UINT_PTR kTrackbarSubclassId = 1;
 
 static bool SeekDragging;
 
-static LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+static LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR lookData);
 
+// Each trackbar keeps its parts in its subclass's reference data; without them comctl32 paints it.
 void InstallTrackbarHooks(HWND volumeBar, HWND seekBar)
 {
-    for (HWND trackbar : {volumeBar, seekBar})
-        if (trackbar) SetWindowSubclass(trackbar, TrackbarProc, kTrackbarSubclassId, 0);
+    for (HWND trackbar : {volumeBar, seekBar}) {
+        if (!trackbar) continue;
+        TrackbarLook *look = CreateTrackbarLook();
+        if (!SetWindowSubclass(trackbar, TrackbarProc, kTrackbarSubclassId, reinterpret_cast<DWORD_PTR>(look)))
+            DestroyTrackbarLook(look);
+    }
 }
 
 static bool IsBarTrackbar(HWND window)
 {
     return window && (window == VolumeBar || window == SeekBar);
-}
-
-static RECT TrackbarRect(HWND trackbar, UINT message)
-{
-    RECT r = {};
-    SendMessageW(trackbar, message, 0, reinterpret_cast<LPARAM>(&r));
-    return r;
 }
 
 static void EndDrag()
@@ -99,30 +99,69 @@ static LRESULT OnMouseWheel(HWND trackbar, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// The trackbar redraws only the thumb's old and new rectangles on a move (and only the thumb on
-// enabling), each against the channel and background of that moment; drawn whole instead, the
-// thumb never shows a strip of an earlier frame beside it.
-static LRESULT RedrawWholeOnChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// A move changes the trackbar only where the thumb stood and where it stands now.
+static LRESULT OnSetPosition(HWND window, TrackbarLook *look, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT before = SendMessageW(window, TBM_GETPOS, 0, 0);
-    LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    if (message == WM_ENABLE || (wParam && SendMessageW(window, TBM_GETPOS, 0, 0) != before))
-        InvalidateRect(window, nullptr, FALSE);
+    RECT before = TrackbarRect(window, TBM_GETTHUMBRECT);
+    LRESULT result = DefSubclassProc(window, TBM_SETPOS, wParam, lParam);
+    RECT after = TrackbarRect(window, TBM_GETTHUMBRECT);
+    if (wParam && !EqualRect(&before, &after)) ShowThumbMove(window, look, before, after);
     return result;
 }
 
-static LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+// comctl32 redraws only the thumb on enabling, against the background of that moment; drawn
+// whole instead, the trackbar never shows a strip of an earlier background beside the thumb.
+static LRESULT OnEnable(HWND window, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT result = DefSubclassProc(window, WM_ENABLE, wParam, lParam);
+    InvalidateRect(window, nullptr, FALSE);
+    return result;
+}
+
+static LRESULT OnPaint(HWND window, TrackbarLook *look)
+{
+    PaintScope paint(window);
+    if (!PaintTrackbarFromParts(window, look, paint.dc()))
+        DefSubclassProc(window, WM_PAINT, reinterpret_cast<WPARAM>(paint.dc()), 0);
+    return 0;
+}
+
+// comctl32 takes the pointer's moves for the thumb's hot look, which the parts then show too.
+static LRESULT PassPointer(HWND window, TrackbarLook *look, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (look) NotePointer(look, window, message, lParam);
+    return result;
+}
+
+static LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR lookData)
+{
+    auto *look = reinterpret_cast<TrackbarLook *>(lookData);
     switch (message) {
+    case WM_PAINT:
+        // A DC of the caller's own is painted into by comctl32, as it always is.
+        if (!wParam) return OnPaint(window, look);
+        break;
     case TBM_SETPOS:
+        return OnSetPosition(window, look, wParam, lParam);
     case WM_ENABLE:
-        return RedrawWholeOnChange(window, message, wParam, lParam);
+        return OnEnable(window, wParam, lParam);
+    case WM_THEMECHANGED:
+        ForgetTrackbarLook(look);
+        break;
     case WM_ERASEBKGND:
         return 1;
     case WM_LBUTTONDOWN:
         return OnLeftButtonDown(window, wParam, lParam);
     case WM_MOUSEMOVE:
         if (IsBarTrackbar(GetCapture())) FollowPointer(window, lParam);
+        return PassPointer(window, look, message, wParam, lParam);
+    case WM_MOUSELEAVE:
+        return PassPointer(window, look, message, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        if (look) NoteFocus(look, message);
         break;
     case WM_LBUTTONUP:
         return OnLeftButtonUp();
@@ -136,6 +175,7 @@ static LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, L
         return OnMouseWheel(window, wParam, lParam);
     case WM_NCDESTROY:
         RemoveWindowSubclass(window, TrackbarProc, kTrackbarSubclassId);
+        DestroyTrackbarLook(look);
         break;
     }
     return DefSubclassProc(window, message, wParam, lParam);
@@ -152,8 +192,10 @@ void FollowPlayback(const TrackState &track)
     if (!Bass().ChannelGetPosition) return;
     uint64_t position = Bass().ChannelGetPosition(track.channel, kBassPosByte);
     const StreamWindow &window = track.streamWindow;
-    if (!SeekDragging && window.length != 0)
-        SendMessageW(SeekBar, TBM_SETPOS, TRUE, SeekBarPosition(position, window.start, window.length));
+    if (SeekDragging || window.length == 0) return;
+    LRESULT thumb = SeekBarPosition(position, window.start, window.length);
+    // Most ticks leave the thumb where it is, and a move is a message through the subclasses.
+    if (AskTrackbar(SeekBar, TBM_GETPOS, 0, 0) != thumb) SendMessageW(SeekBar, TBM_SETPOS, TRUE, thumb);
 }
 
 void PaintTrackbarBackground(HWND bar, HWND trackbar, HDC dc, HDC barBackground)
@@ -209,8 +251,11 @@ LRESULT OnTrackbarNotify(HWND bar, WPARAM wParam, LPARAM lParam)
     const auto *draw = reinterpret_cast<const NMCUSTOMDRAW *>(lParam);
     if (draw && IsBarTrackbar(draw->hdr.hwndFrom) && draw->hdr.code == static_cast<UINT>(NM_CUSTOMDRAW)) {
         if (draw->dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-        if (draw->dwDrawStage == CDDS_ITEMPREPAINT)
+        if (draw->dwDrawStage == CDDS_ITEMPREPAINT) {
+            LRESULT result;
+            if (DrawsItemForPart(*draw, &result)) return result;
             return draw->dwItemSpec == TBCD_CHANNEL ? PaintChannel(bar, draw->hdr.hwndFrom, draw->hdc) : CDRF_DODEFAULT;
+        }
     }
     return DefWindowProcW(bar, WM_NOTIFY, wParam, lParam);
 }

@@ -2,7 +2,9 @@
 // it, the volume bar drives the host's volume control, a dropped seek-bar thumb
 // seeks the host's channel, the wheel goes to the host's own controls; and
 // their custom draw, which shows the bar's background and the volume wedge.
-// The seek bar's thumb follows the playback of the track at each host tick.
+// Each paints from the parts it keeps of comctl32's own paint (trackbar_parts.h),
+// and a move of its thumb shows at once. The seek bar's thumb follows the
+// playback of the track at each host tick.
 #pragma once
 #include <windows.h>
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/mouse_input.h"
 #include "tests/e2e/reference_paint.h"
 
 namespace {
@@ -269,6 +270,24 @@ private:
     HFONT original_, italic_;
 };
 
+// The system tells window when the pointer leaves it, as comctl32 asks while a thumb is hot.
+bool TracksLeaving(HWND window)
+{
+    TRACKMOUSEEVENT query = {sizeof query, TME_QUERY, nullptr, 0};
+    return TrackMouseEvent(&query) && (query.dwFlags & TME_LEAVE) && query.hwndTrack == window;
+}
+
+typedef HRESULT(WINAPI *SetWindowThemeProc)(HWND, LPCWSTR, LPCWSTR);
+
+// comctl32 draws the trackbar as without a visual style from then on, as the classic theme draws it.
+void TakeThemeFrom(HWND trackbar)
+{
+    auto setWindowTheme =
+        reinterpret_cast<SetWindowThemeProc>(GetProcAddress(GetModuleHandleW(L"uxtheme.dll"), "SetWindowTheme"));
+    ASSERT_TRUE(setWindowTheme);
+    setWindowTheme(trackbar, L"", L"");
+}
+
 class KeptPaint : public PluginCase {
 protected:
     void SetUp() override
@@ -280,6 +299,7 @@ protected:
     }
     void TearDown() override
     {
+        LetGoOfTheMouse();
         Unload();
         PluginCase::TearDown();
         UnpatternTheRebar();
@@ -777,6 +797,96 @@ TEST_F(KeptPaint, TicksShowWhatTheReferenceRepaintShows)
             EXPECT_TRUE(SameQuestions(tickAsked, referenceAsked));
         }
         Unload();
+    }
+}
+
+// The trackbars drawn from their kept parts, against comctl32 painting them afresh: each thumb at
+// either end, a step from the start and halfway, with the seek bar enabled and disabled, under the
+// theme and without it; first as the move left them on screen, then repainted whole.
+TEST_F(KeptPaint, TrackbarThumbsAtEachPlaceAndLook)
+{
+    PatternTheRebar();
+    Load("");
+    Play({TrackAt(TrackWithPattern(L"kept-thumbs", 80, 80))});
+    EXPECT_TRUE(ShowsReferencePaint());
+    HWND volume = BarTrackbar(1), seek = BarTrackbar(0);
+    const LRESULT kPlaces[] = {0, 1, 500, 1000};
+    struct Look {
+        const char *what;
+        std::function<void()> act;
+    } looks[] = {
+        {"under the theme", [] {}},
+        {"the seek bar disabled, as at a stop", [&] { EnableWindow(seek, FALSE); }},
+        {"without the theme",
+         [&] {
+             EnableWindow(seek, TRUE);
+             TakeThemeFrom(volume);
+             TakeThemeFrom(seek);
+         }},
+        {"the seek bar disabled without the theme", [&] { EnableWindow(seek, FALSE); }},
+    };
+    for (const Look &look : looks) {
+        look.act();
+        PumpUntilIdle();
+        for (HWND trackbar : {volume, seek})
+            for (LRESULT place : kPlaces) {
+                SCOPED_TRACE(testing::Message() << look.what << ", the " << (trackbar == volume ? "volume" : "seek")
+                                                << " thumb at " << place);
+                SendMessageW(trackbar, TBM_SETPOS, TRUE, place);
+                PumpUntilIdle();
+                HostLog referenceAsked;
+                EXPECT_TRUE(ScreenShowsReferencePaint(&referenceAsked));
+                EXPECT_TRUE(ShowsReferencePaint());
+            }
+    }
+}
+
+// The thumbs under real mouse input, against comctl32 painting them afresh: hot under the
+// pointer, and held while the button is down on the volume thumb (the bar takes the press from
+// comctl32, which so never draws a thumb pressed), then left again.
+TEST_F(KeptPaint, TrackbarThumbsUnderThePointer)
+{
+    PatternTheRebar();
+    Load("");
+    Play({TrackAt(TrackWithPattern(L"kept-pointer", 80, 80))});
+    HWND bar = BarWindowOfBand(), volume = BarTrackbar(1), seek = BarTrackbar(0);
+    SendMessageW(seek, TBM_SETPOS, TRUE, 300);
+    EXPECT_TRUE(ShowsReferencePaint());
+    ScreenImage seekAsIs = CaptureClient(seek);
+    RECT client;
+    GetClientRect(bar, &client);
+    POINT offTheBars = {client.right - 1, 1};
+    ClientToScreen(bar, &offTheBars);
+    auto looksAs = [](HWND trackbar, const ScreenImage &image) {
+        return CaptureClient(trackbar).pixels == image.pixels;
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        std::function<bool()> settled;  // comctl32 shows the look it is to show
+    } steps[] = {
+        {"the pointer over the seek thumb", [&] { MoveInput(OnThumb(seek)); },
+         [&] { return !looksAs(seek, seekAsIs); }},
+        {"on to the volume thumb", [&] { MoveInput(OnThumb(volume)); }, [&] { return looksAs(seek, seekAsIs); }},
+        {"the volume thumb held down", [] { ButtonInput(MOUSEEVENTF_LEFTDOWN); }, [] { return true; }},
+        {"dragged",
+         [&] {
+             POINT left = OnThumb(volume);
+             left.x -= 40;
+             MoveInput(left);
+         },
+         [] { return true; }},
+        {"dropped", [] { ButtonInput(MOUSEEVENTF_LEFTUP); }, [] { return true; }},
+        {"the pointer off the bars", [&] { MoveInput(offTheBars); },
+         [&] { return !TracksLeaving(volume) && QueueIdle(); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_TRUE(PumpUntil(step.settled)) << "comctl32 shows the thumb otherwise than expected";
+        HostLog referenceAsked;
+        EXPECT_TRUE(ScreenShowsReferencePaint(&referenceAsked));
+        EXPECT_TRUE(ShowsReferencePaint());
     }
 }
 

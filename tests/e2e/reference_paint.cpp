@@ -27,7 +27,7 @@
 
 static GdiplusSession GdiplusLibrary;
 static HWND ReferenceFrame, ReferenceArtView;  // the list-view frame, and the art view inside it
-static WNDPROC DllBarProc, DllArtViewProc;
+static WNDPROC DllBarProc, DllArtViewProc, DllVolumeBarProc, DllSeekBarProc;
 // The picture the search found for the track, as the DLL's view holds it.
 static ArtPicture ReferencePicture;
 
@@ -194,16 +194,34 @@ static LRESULT CALLBACK ReferenceArtViewProc(HWND view, UINT message, WPARAM wPa
     return CallWindowProcW(DllArtViewProc, view, message, wParam, lParam);
 }
 
+// comctl32 paints each trackbar itself, past the DLL's subclass, as the bar's trackbars were
+// painted before the DLL kept their parts; everything else goes through the DLL.
+static LRESULT CALLBACK ReferenceTrackbarProc(HWND trackbar, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT)
+        return CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(trackbar, GCLP_WNDPROC)), trackbar, message,
+                               wParam, lParam);
+    WNDPROC dll = trackbar == VolumeBar ? DllVolumeBarProc : DllSeekBarProc;
+    return CallWindowProcW(dll, trackbar, message, wParam, lParam);
+}
+
+static WNDPROC PutReferenceProc(HWND window, WNDPROC proc)
+{
+    return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+}
+
 void InstallReferencePaint()
 {
-    DllBarProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(BarWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReferenceBarProc)));
-    DllArtViewProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(ReferenceArtView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReferenceArtViewProc)));
+    DllVolumeBarProc = PutReferenceProc(VolumeBar, ReferenceTrackbarProc);
+    DllSeekBarProc = PutReferenceProc(SeekBar, ReferenceTrackbarProc);
+    DllBarProc = PutReferenceProc(BarWindow, ReferenceBarProc);
+    DllArtViewProc = PutReferenceProc(ReferenceArtView, ReferenceArtViewProc);
 }
 
 void RemoveReferencePaint()
 {
-    SetWindowLongPtrW(ReferenceArtView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DllArtViewProc));
-    SetWindowLongPtrW(BarWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DllBarProc));
+    PutReferenceProc(SeekBar, DllSeekBarProc);
+    PutReferenceProc(VolumeBar, DllVolumeBarProc);
+    PutReferenceProc(ReferenceArtView, DllArtViewProc);
+    PutReferenceProc(BarWindow, DllBarProc);
 }

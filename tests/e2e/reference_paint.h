@@ -27,6 +27,7 @@ void ReferenceToggle(UINT command);
 // True when the reference's layout puts the bar's children where the DLL put them.
 bool ReferenceLayoutMatchesBand();
 // From InstallReferencePaint to RemoveReferencePaint the bar and the art view
-// paint through the reference routines, everything else still going to the DLL.
+// paint through the reference routines and the trackbars through comctl32
+// alone, everything else still going to the DLL.
 void InstallReferencePaint();
 void RemoveReferencePaint();
