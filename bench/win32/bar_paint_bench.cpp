@@ -1,8 +1,8 @@
 // One repaint of the plug-in's bar against a window of the same size that only
 // BitBlts a ready bitmap in WM_PAINT: the bar through WM_PAINT, and at host
 // ticks (one with nothing new, one at a new second, one that also moves the seek
-// bar's thumb), then a long run of repaints that must leave the number of live
-// GDI objects as it was.
+// bar's thumb), the thumb's move alone and comctl32's own paint of the seek bar,
+// then a long run of repaints that must leave the number of live GDI objects as it was.
 #include "bench/win32/paint_bench_support.h"
 #include "tests/support/process_counts.h"
 
@@ -12,6 +12,8 @@ const int kScanProbeObjects = 32;
 const int kTrackSeconds = 60 * 60;
 // Two seconds a position-scale step apart on the hour's track, and two a thumb's move apart.
 const int kSecondsA = 30, kSecondsB = 31, kThumbSecondsB = 90;
+// The seek bar's thumb at kSecondsA and at kThumbSecondsB.
+const LRESULT kThumbPlaceA = kSecondsA * 1000 / kTrackSeconds, kThumbPlaceB = kThumbSecondsB * 1000 / kTrackSeconds;
 
 static void RepaintByTimer(HWND bar)
 {
@@ -88,6 +90,8 @@ static void MeasurePaints(HWND bar, HWND blit)
     HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     ReleaseDC(nullptr, screen);
     HGDIOBJ previous = SelectObject(memory, bitmap);
+    HWND seekBar = BarTrackbar(0);
+    LRESULT thumb = kThumbPlaceA;
     std::vector<std::function<void()>> contenders = {
         [&] { RepaintWhole(blit); },
         [&] { RepaintWhole(bar); },
@@ -95,6 +99,8 @@ static void MeasurePaints(HWND bar, HWND blit)
         [&] { RepaintByTimerAfterSeek(bar, &seconds, kSecondsB); },
         [&] { RepaintByTimerAfterSeek(bar, &seconds, kThumbSecondsB); },
         [&] { HostSeekSeconds(seconds = seconds == kSecondsA ? kSecondsB : kSecondsA); },
+        [&] { SendMessageW(seekBar, TBM_SETPOS, TRUE, thumb = thumb == kThumbPlaceA ? kThumbPlaceB : kThumbPlaceA); },
+        [&] { SendMessageW(seekBar, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT); },
     };
     if (drawParent) contenders.push_back([&] { drawParent(bar, memory, &client); });
     std::vector<double> times = MicrosecondsPerRun(kPaintRuns, contenders);
@@ -110,7 +116,9 @@ static void MeasurePaints(HWND bar, HWND blit)
     PrintAgainstBaseline("bar: host seek + timer 200, a new second", times[3], times[0]);
     PrintAgainstBaseline("bar: host seek + timer 200, the thumb moves too", times[4], times[0]);
     PrintAgainstBaseline("  of them the host's seek alone", times[5], times[0]);
-    if (drawParent) PrintAgainstBaseline("  DrawThemeParentBackground into memory, once", times[6], times[0]);
+    PrintAgainstBaseline("  the seek bar's thumb moved alone (TBM_SETPOS)", times[6], times[0]);
+    PrintAgainstBaseline("  comctl32 painting the seek bar whole into memory", times[7], times[0]);
+    if (drawParent) PrintAgainstBaseline("  DrawThemeParentBackground into memory, once", times[8], times[0]);
 }
 
 // The scan must see objects come and go, or its counts mean nothing.
