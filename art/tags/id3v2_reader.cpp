@@ -6,6 +6,7 @@
 
 #include "art/tags/picture_type.h"
 #include "art/tags/tag_alloc.h"
+#include "art/tags/wide_nul.h"
 #include "common/picture_limit.h"
 
 namespace {
@@ -19,7 +20,12 @@ const size_t kFrameStatusOffset = 8;
 const size_t kFrameFormatOffset = 9;
 const uint8_t kTagUnsynchronised = 0x80;
 const uint8_t kTagExtendedHeader = 0x40;
+const uint8_t kV22TagCompressed = 0x40;
 const size_t kLengthFieldSize = 4;
+// A 2.2 frame: a 3-character id and a 3-byte size, no flags.
+const size_t kV22FrameHeaderSize = 6;
+const size_t kV22FrameIdSize = 3;
+const size_t kV22FrameSizeOffset = 3;
 
 // Format flags of the 2.3 layout.
 const uint8_t kV23Compressed = 0x80;
@@ -34,6 +40,10 @@ const uint8_t kV24DataLengthIndicator = 0x01;
 const uint8_t kFrameUnsynchronised = 0x02;
 
 const char kApicId[] = "APIC";
+// With its NUL, the four id bytes that a 2.2 picture frame is read with.
+const char kPicId[] = "PIC";
+// A "PIC" frame's image format ("JPG", "PNG", ...) in place of a MIME type.
+const size_t kPicFormatEnd = 4;
 const size_t kNotFound = SIZE_MAX;
 
 // Room for an APIC frame's encoding, MIME type and description around the largest picture.
@@ -42,9 +52,6 @@ const size_t kMaxFrameContent = kMaxPictureBytes + kMaxApicFields;
 // Deflate's stored blocks add 5 bytes to every 16 KiB, so compressed content of the
 // largest frame stays below this.
 const size_t kMaxCompressedContent = kMaxFrameContent + kMaxFrameContent / 1024 + 64;
-// A whole-tag unsynchronised body is decoded this far: the largest picture, its
-// fields and the frames before it.
-const size_t kMaxDecodedBody = kMaxPictureBytes + (1u << 20);
 // Deflate expands at most 1032 times, so a larger size than that is damage.
 const size_t kMaxDeflateRatio = 1032;
 
@@ -72,10 +79,31 @@ bool ReadTagSize(ByteRange header, uint32_t *size)
     return true;
 }
 
+bool IsV22(uint16_t version)
+{
+    return version < kId3v23;
+}
+
+bool UnsynchronisesWholeTag(uint16_t version)
+{
+    return version == kId3v23 || IsV22(version);
+}
+
+size_t FrameHeaderSize(uint16_t version)
+{
+    return IsV22(version) ? kV22FrameHeaderSize : kFrameHeaderSize;
+}
+
+const char *PictureFrameId(uint16_t version)
+{
+    return IsV22(version) ? kPicId : kApicId;
+}
+
 // A 2.4 frame size whose bytes are not syncsafe was written as a plain number, as
 // some writers did for years.
 uint32_t FrameSize(ByteRange region, size_t at, uint16_t version)
 {
+    if (IsV22(version)) return region.U24BE(at + kV22FrameSizeOffset);
     size_t field = at + kFrameSizeOffset;
     if (version == kId3v24 && IsSyncsafe(region, field)) return Syncsafe(region, field);
     return region.U32BE(field);
@@ -147,10 +175,10 @@ bool DecodeUnsynchronised(ByteRange input, uint8_t *output, size_t capacity, siz
     return true;
 }
 
-// Decodes the whole-tag unsynchronised body, at most its first kMaxDecodedBody bytes.
+// Decodes the whole-tag unsynchronised body, at most its first kMaxId3v2TagBytes bytes.
 bool DecodeBody(ID3v2Tag *tag, ByteRange body)
 {
-    size_t capacity = body.size < kMaxDecodedBody ? body.size : kMaxDecodedBody;
+    size_t capacity = body.size < kMaxId3v2TagBytes ? body.size : kMaxId3v2TagBytes;
     tag->decodedBody = static_cast<uint8_t *>(TagAlloc(capacity));
     if (!tag->decodedBody) return false;
     size_t written = 0;
@@ -159,22 +187,20 @@ bool DecodeBody(ID3v2Tag *tag, ByteRange body)
     return true;
 }
 
-// Offset of the first 16-bit zero at or after from, counted in 16-bit units from
-// from, or the range's size when there is none.
-size_t FindWideNul(ByteRange bytes, size_t from)
+// Offset of the description in a picture frame's content: past the encoding, the
+// MIME type ("APIC") or image format ("PIC") and the picture type. kNotFound when the
+// MIME type does not end.
+size_t DescriptionOffset(ByteRange content, uint16_t version)
 {
-    for (size_t i = from; i < bytes.size && bytes.size - i >= 2; i += 2)
-        if (bytes.data[i] == 0 && bytes.data[i + 1] == 0) return i;
-    return bytes.size;
+    if (IsV22(version)) return kPicFormatEnd + 1;
+    size_t mimeEnd = content.Find(1, 0);
+    return mimeEnd == content.size ? kNotFound : mimeEnd + 2;
 }
 
-// Offset of the picture bytes in an "APIC" frame's content: past the encoding, the
-// MIME type, the picture type and the description. kNotFound when a string does not end.
-size_t PictureOffset(ByteRange content)
+// Offset of the picture bytes in a picture frame's content: past the description
+// that begins at description. kNotFound when it does not end.
+size_t PictureOffset(ByteRange content, size_t description)
 {
-    size_t mimeEnd = content.Find(1, 0);
-    if (mimeEnd == content.size) return kNotFound;
-    size_t description = mimeEnd + 2;
     switch (content.U8(0)) {
     case kLatin1:
     case kUtf8: {
@@ -189,11 +215,6 @@ size_t PictureOffset(ByteRange content)
     default:
         return description <= content.size ? description : kNotFound;
     }
-}
-
-uint8_t PictureType(ByteRange content)
-{
-    return content.U8(content.Find(1, 0) + 1);
 }
 
 // The frame's content as the picture is read from it: decoded into *owned when the
@@ -250,19 +271,20 @@ ID3v2Tag *ParseID3v2TagWithin(const uint8_t *source, size_t available)
     ByteRange input{source, available};
     if (!input.Has(0, kTagHeaderSize) || !input.Equals(0, "ID3", 3)) return nullptr;
     uint16_t version = uint16_t(input.U8(3) << 8 | input.U8(4));
-    if (version < kId3v23) return nullptr;
+    uint8_t flags = input.U8(5);
+    if (version < kId3v22 || (IsV22(version) && (flags & kV22TagCompressed))) return nullptr;
     uint32_t size = 0;
     if (!ReadTagSize(input, &size) || !input.Has(kTagHeaderSize, size)) return nullptr;
     ID3v2Tag *tag = static_cast<ID3v2Tag *>(TagAlloc(sizeof(ID3v2Tag)));
     if (!tag) return nullptr;
     tag->version = version;
-    tag->flags = input.U8(5);
+    tag->flags = flags;
     tag->region = input.Sub(kTagHeaderSize, size);
-    if (version == kId3v23 && (tag->flags & kTagUnsynchronised) && !DecodeBody(tag, tag->region)) {
+    if (UnsynchronisesWholeTag(version) && (flags & kTagUnsynchronised) && !DecodeBody(tag, tag->region)) {
         FreeID3v2Tag(tag);
         return nullptr;
     }
-    if (tag->flags & kTagExtendedHeader) {
+    if (!IsV22(version) && (flags & kTagExtendedHeader)) {
         uint64_t skip = ExtendedHeaderLength(tag->region, version);
         tag->region = tag->region.Sub(skip < tag->region.size ? size_t(skip) : tag->region.size, tag->region.size);
     }
@@ -274,21 +296,25 @@ bool NextID3v2Frame(const ID3v2Tag *tag, ID3v2FrameCursor *cursor, ID3v2Frame *f
     if (!tag || cursor->framesRead >= kMaxId3v2Frames) return false;
     const ByteRange &region = tag->region;
     size_t at = cursor->position;
-    if (at >= region.size || !StartsFrame(region.U8(at)) || !region.Has(at, kFrameHeaderSize)) return false;
+    size_t headerSize = FrameHeaderSize(tag->version);
+    if (at >= region.size || !StartsFrame(region.U8(at)) || !region.Has(at, headerSize)) return false;
     uint32_t size = FrameSize(region, at, tag->version);
-    if (!region.Has(at + kFrameHeaderSize, size)) return false;
-    uint8_t formatFlags = region.U8(at + kFrameFormatOffset);
-    ByteRange body = region.Sub(at + kFrameHeaderSize, size);
+    if (!region.Has(at + headerSize, size)) return false;
+    bool v22 = IsV22(tag->version);
+    uint8_t formatFlags = v22 ? 0 : region.U8(at + kFrameFormatOffset);
+    uint8_t statusFlags = v22 ? 0 : region.U8(at + kFrameStatusOffset);
+    ByteRange body = region.Sub(at + headerSize, size);
     uint32_t skip = ExtraFieldsLength(formatFlags, tag->version);
     if (skip > size) skip = size;
-    memcpy(frame->id, region.data + at, sizeof frame->id);
+    memset(frame->id, 0, sizeof frame->id);
+    memcpy(frame->id, region.data + at, v22 ? kV22FrameIdSize : sizeof frame->id);
     frame->size = size;
-    frame->flags = uint16_t(region.U8(at + kFrameStatusOffset) << 8 | formatFlags);
+    frame->flags = uint16_t(statusFlags << 8 | formatFlags);
     frame->version = tag->version;
     frame->content = body.data + skip;
     frame->contentLength = size - skip;
     frame->dataLength = DataLength(body.Sub(0, skip), formatFlags, tag->version);
-    cursor->position = at + kFrameHeaderSize + size;
+    cursor->position = at + headerSize + size;
     ++cursor->framesRead;
     return true;
 }
@@ -302,10 +328,13 @@ bool FindID3v2Frame(const ID3v2Tag *tag, const char *id, ID3v2FrameCursor *curso
 
 ApicPicture *DecodeApicFrame(const ID3v2Frame *frame)
 {
-    if (!frame || memcmp(frame->id, kApicId, sizeof frame->id) != 0 || IsEncrypted(*frame)) return nullptr;
+    if (!frame || memcmp(frame->id, PictureFrameId(frame->version), sizeof frame->id) != 0 || IsEncrypted(*frame))
+        return nullptr;
     ByteRange content = {};
     uint8_t *owned = nullptr;
-    size_t offset = DecodeContent(*frame, &content, &owned) ? PictureOffset(content) : kNotFound;
+    size_t description =
+        DecodeContent(*frame, &content, &owned) ? DescriptionOffset(content, frame->version) : kNotFound;
+    size_t offset = description == kNotFound ? kNotFound : PictureOffset(content, description);
     ByteRange bytes = offset == kNotFound ? ByteRange{} : content.Sub(offset, content.size);
     ApicPicture *picture = nullptr;
     if (bytes.size && bytes.size <= kMaxPictureBytes)
@@ -315,7 +344,7 @@ ApicPicture *DecodeApicFrame(const ID3v2Frame *frame)
         return nullptr;
     }
     // Read before the picture moves over the fields.
-    picture->pictureType = PictureType(content);
+    picture->pictureType = content.U8(description - 1);
     if (owned) memmove(owned, bytes.data, bytes.size);
     picture->owned = owned;
     picture->bytes = owned ? owned : bytes.data;
@@ -325,12 +354,13 @@ ApicPicture *DecodeApicFrame(const ID3v2Frame *frame)
 
 ApicPicture *FindFrontCoverApic(ID3v2Tag *tag)
 {
+    if (!tag) return nullptr;
     ID3v2FrameCursor cursor = {};
     ID3v2Frame frame;
     ID3v2Frame firstWithPicture;
     bool anyPicture = false;
     ApicPicture *chosen = nullptr;
-    while (FindID3v2Frame(tag, kApicId, &cursor, &frame)) {
+    while (FindID3v2Frame(tag, PictureFrameId(tag->version), &cursor, &frame)) {
         ApicPicture *picture = DecodeApicFrame(&frame);
         if (!picture) continue;
         if (picture->pictureType == kFrontCoverPictureType) {

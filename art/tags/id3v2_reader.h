@@ -1,19 +1,27 @@
-// Reads an ID3v2.3 or ID3v2.4 tag where it lies in memory: its frames one after
-// another, without a table, and the picture of an "APIC" frame. Nothing of the tag
-// is copied, except a body that whole-tag unsynchronisation makes the reader decode.
+// Reads an ID3v2.2, ID3v2.3 or ID3v2.4 tag where it lies in memory: its frames one
+// after another, without a table, and the picture of an "APIC" frame ("PIC" in 2.2).
+// Nothing of the tag is copied, except a body that whole-tag unsynchronisation makes
+// the reader decode.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 #include "common/byte_reader.h"
+#include "common/picture_limit.h"
 
+// Every revision of 2.2 is read as 2.2; from 2.3 on the whole version word counts.
+const uint16_t kId3v22 = 0x0200;
 const uint16_t kId3v23 = 0x0300;
 const uint16_t kId3v24 = 0x0400;
 // Real tags hold a few dozen frames; the frames after this many are not read.
 const uint32_t kMaxId3v2Frames = 4096;
+// The most of a tag that is read: the largest picture, its fields and the frames
+// before it. A whole-tag unsynchronised body is decoded this far, and a tag that the
+// band reads from a file itself is read this far.
+const uint32_t kMaxId3v2TagBytes = kMaxPictureBytes + (1u << 20);
 
 struct ID3v2Frame {
-    uint8_t id[4];           // the id bytes as stored
+    uint8_t id[4];           // the id bytes as stored; a 2.2 frame's three, then a NUL
     uint32_t size;           // bytes after the frame header
     uint16_t flags;          // status flags * 256 + format flags
     uint16_t version;        // the tag's version word, which decides the flags' layout
@@ -57,12 +65,12 @@ ID3v2Tag *ParseID3v2TagWithin(const uint8_t *source, size_t available);
 bool NextID3v2Frame(const ID3v2Tag *tag, ID3v2FrameCursor *cursor, ID3v2Frame *frame);
 // The next frame from the cursor on whose four id bytes equal id.
 bool FindID3v2Frame(const ID3v2Tag *tag, const char *id, ID3v2FrameCursor *cursor, ID3v2Frame *frame);
-// The picture of an "APIC" frame, decompressed and decoded as its flags say; null for
-// any other frame, an encrypted or damaged one, an empty picture and one over
+// The picture of an "APIC" frame, or of a "PIC" frame in a 2.2 tag, decompressed and
+// decoded as its flags say; null for any other frame, an encrypted or damaged one, an empty picture and one over
 // kMaxPictureBytes. It lives no longer than its tag.
 ApicPicture *DecodeApicFrame(const ID3v2Frame *frame);
-// The first "APIC" picture of the front cover, else the first "APIC" picture; frames
-// that give no picture are passed over. At most one picture is decoded at a time. A
+// The first "APIC" ("PIC" in 2.2) picture of the front cover, else the first such
+// picture; frames that give no picture are passed over. At most one picture is decoded at a time. A
 // picture in a body that whole-tag unsynchronisation decoded takes that body over,
 // and the tag then has no frames left.
 ApicPicture *FindFrontCoverApic(ID3v2Tag *tag);
