@@ -10,6 +10,7 @@ SourceLabel SourceLabelFor(uint32_t artSource)
     static const SourceLabel kEmbedded[] = {
         {L"?", kLabelBlack},       {L"apic mp3v2", kLabelBlue},  {L"apic flac", kLabelBlue},
         {L"apic mp4", kLabelBlue}, {L"apic apetag", kLabelBlue}, {L"apic ogg", kLabelBlue},
+        {L"apic asf", kLabelBlue},
     };
     switch (artSource & kArtSourceMask) {
     case kArtSourceFolder:

@@ -1,5 +1,5 @@
 // Where the picture shown came from: the source in the low byte, and for an
-// embedded picture its kind (1 ID3v2, 2 FLAC, 3 MP4, 4 APE, 5 Ogg) in the second
+// embedded picture its kind (1 ID3v2, 2 FLAC, 3 MP4, 4 APE, 5 Ogg, 6 ASF) in the second
 // byte; and the debug label that says so. Portable.
 #pragma once
 #include <stdint.h>

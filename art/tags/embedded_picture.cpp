@@ -3,9 +3,14 @@
 #include <cstring>
 
 #include "art/tags/ape_cover.h"
+#include "art/tags/asf_objects.h"
+#include "art/tags/asf_reader.h"
+#include "art/tags/dsf_reader.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_reader.h"
 #include "art/tags/picture_type.h"
+#include "art/tags/tag_alloc.h"
+#include "art/tags/track_file.h"
 #include "art/tags/vorbis_picture.h"
 #include "common/name_pattern.h"
 #include "common/picture_limit.h"
@@ -64,11 +69,9 @@ static PictureData *FromApicPicture(ApicPicture *apic)
     return TakeOverPictureData(kPictureApic, &apic->owned, apic->length);
 }
 
-static PictureData *FromId3v2(DWORD channel)
+// The tag is freed.
+static PictureData *FromId3v2Tag(ID3v2Tag *tag)
 {
-    const char *tagBlock = Bass().ChannelGetTags(channel, kBassTagId3v2);
-    if (!tagBlock) return nullptr;
-    ID3v2Tag *tag = ParseID3v2Tag(reinterpret_cast<const uint8_t *>(tagBlock));
     ApicPicture *apic = FindFrontCoverApic(tag);
     PictureData *picture = apic ? FromApicPicture(apic) : nullptr;
     FreeApicPicture(apic);
@@ -114,8 +117,11 @@ static PictureData *FromApe(DWORD channel)
     }
 }
 
-// The file names an MP4 file may have: any other track's file is not read for a cover.
+// The file names each format read from the track's file may have: any other track's
+// file is not read for it.
 static const char *const kMp4Extensions[] = {".m4a", ".m4b", ".m4p", ".m4r", ".m4v", ".mp4", ".3gp", ".3g2", ".mov"};
+static const char *const kDsfExtensions[] = {".dsf"};
+static const char *const kAsfExtensions[] = {".wma", ".asf", ".wmv"};
 
 // The text from the name's last dot on, of either width, against an ASCII extension, without case.
 template <typename Char>
@@ -147,6 +153,32 @@ static bool TrackFileHasOneOf(const BASS_CHANNELINFO &info, const char *const (&
     return HasOneOfExtensions(info.filename, extensions);
 }
 
+// What readPart takes from the track's file, when its name ends in one of extensions.
+template <size_t Count>
+static uint8_t *ReadTrackFile(const BASS_CHANNELINFO &info, const char *const (&extensions)[Count],
+                              uint8_t *(*readPart)(const FileReader &, size_t *), size_t *length)
+{
+    if (!TrackFileHasOneOf(info, extensions)) return nullptr;
+    return ReadTrackFilePart(info.filename, (info.flags & kBassUnicode) != 0, readPart, length);
+}
+
+// A DSF file's ID3v2 tag, which BASS does not hand over, read from the file.
+static PictureData *FromDsf(const BASS_CHANNELINFO &info)
+{
+    size_t length = 0;
+    uint8_t *tagBytes = ReadTrackFile(info, kDsfExtensions, ReadDsfTag, &length);
+    PictureData *picture = tagBytes ? FromId3v2Tag(ParseID3v2TagWithin(tagBytes, length)) : nullptr;
+    TagFree(tagBytes);
+    return picture;
+}
+
+static PictureData *FromId3v2(DWORD channel, const BASS_CHANNELINFO *info)
+{
+    const char *tagBlock = Bass().ChannelGetTags(channel, kBassTagId3v2);
+    if (tagBlock) return FromId3v2Tag(ParseID3v2Tag(reinterpret_cast<const uint8_t *>(tagBlock)));
+    return info ? FromDsf(*info) : nullptr;
+}
+
 // The reader's copy of the cover is taken over.
 static PictureData *FromMp4(const BASS_CHANNELINFO &info)
 {
@@ -170,16 +202,28 @@ static PictureData *FromOgg(DWORD channel)
     return picture;
 }
 
+// An ASF file's "WM/Picture" attributes, read from its header.
+static PictureData *FromAsf(const BASS_CHANNELINFO &info)
+{
+    size_t length = 0;
+    uint8_t *header = ReadTrackFile(info, kAsfExtensions, ReadAsfHeader, &length);
+    ByteRange found = header ? FindAsfPicture(ByteRange{header, length}) : ByteRange{};
+    PictureData *picture = found.data ? MakePictureData(kPictureAsf, found.data, DWORD(found.size)) : nullptr;
+    TagFree(header);
+    return picture;
+}
+
 PictureData *ExtractEmbeddedPicture(DWORD channel)
 {
     if (!Bass().ChannelGetInfo || !Bass().ChannelGetTags) return nullptr;
     BASS_CHANNELINFO info = {};
     BOOL haveInfo = Bass().ChannelGetInfo(channel, &info);
-    if (PictureData *picture = FromId3v2(channel)) return picture;
+    if (PictureData *picture = FromId3v2(channel, haveInfo ? &info : nullptr)) return picture;
     if (PictureData *picture = FromFlac(channel)) return picture;
     if (PictureData *picture = FromApe(channel)) return picture;
     if (PictureData *picture = haveInfo ? FromMp4(info) : nullptr) return picture;
-    return FromOgg(channel);
+    if (PictureData *picture = FromOgg(channel)) return picture;
+    return haveInfo ? FromAsf(info) : nullptr;
 }
 
 void FreePictureData(PictureData *picture)

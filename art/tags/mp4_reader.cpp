@@ -3,18 +3,10 @@
 #include <cstring>
 
 #include "art/tags/mp4_atoms.h"
+#include "art/tags/track_file.h"
 #include "common/mapped_file.h"
 #include "common/picture_limit.h"
 #include "common/win32_scope.h"
-
-static HANDLE OpenForReading(const void *fileName, BOOL unicode)
-{
-    if (unicode)
-        return CreateFileW(static_cast<const wchar_t *>(fileName), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return CreateFileA(static_cast<const char *>(fileName), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
-}
 
 // Most tracks are no MP4 files: they are refused from their first bytes, before any mapping.
 static bool FileBeginsAsMp4(HANDLE file)
@@ -28,7 +20,7 @@ static bool FileBeginsAsMp4(HANDLE file)
 // does not need the handle, which closes on return.
 static MappedFile MapMp4File(const void *fileName, BOOL unicode)
 {
-    OwnedHandle file(OpenForReading(fileName, unicode));
+    OwnedHandle file(OpenTrackFile(fileName, unicode));
     if (!file.get() || !FileBeginsAsMp4(file.get())) return MappedFile{};
     return MapWholeFile(file.get());
 }

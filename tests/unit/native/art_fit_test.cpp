@@ -35,10 +35,10 @@ TEST(ArtFit, SourceLabelsByLowByteThenKind)
         const wchar_t *text;
         uint32_t argb;
     } cases[] = {
-        {1, L"file", 0xFFFF0000},        {2, L"zip", 0xFF00FF00},        {259, L"apic mp3v2", 0xFF0000FF},
-        {515, L"apic flac", 0xFF0000FF}, {771, L"apic mp4", 0xFF0000FF}, {1027, L"apic apetag", 0xFF0000FF},
-        {0, L"?", 0xFF000000},           {4, L"?", 0xFF000000},          {0x101, L"file", 0xFFFF0000},
-        {1283, L"apic ogg", 0xFF0000FF}, {1539, L"?", 0xFF000000},
+        {1, L"file", 0xFFFF0000},        {2, L"zip", 0xFF00FF00},         {259, L"apic mp3v2", 0xFF0000FF},
+        {515, L"apic flac", 0xFF0000FF}, {771, L"apic mp4", 0xFF0000FF},  {1027, L"apic apetag", 0xFF0000FF},
+        {0, L"?", 0xFF000000},           {4, L"?", 0xFF000000},           {0x101, L"file", 0xFFFF0000},
+        {1283, L"apic ogg", 0xFF0000FF}, {1539, L"apic asf", 0xFF0000FF}, {1795, L"?", 0xFF000000},
     };
     for (const auto &c : cases) {
         SourceLabel label = SourceLabelFor(c.source);
