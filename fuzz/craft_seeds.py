@@ -4,8 +4,9 @@ that no writer on this machine makes: the MP4 depth and atom count caps, the FLA
 block cap, the ID3v2 frame cap, plain 2.4 frame sizes, compressed and encrypted
 frames, and the QuickTime form of "meta"; picture headers that give their size
 twice, a JPEG frame header behind large ICC and XMP segments, the JPEG marker and
-PNG chunk caps, an Exif directory at the end of its 64 KB segment and Vorbis
-comments of 64 KB around their pictures."""
+PNG chunk caps, an Exif directory at the end of its 64 KB segment, Vorbis
+comments of 64 KB around their pictures, ID3v2.2 tags and a DSF file holding one,
+and an ASF header with pictures among its descriptors and in its Metadata Library."""
 import base64
 import pathlib
 import struct
@@ -111,6 +112,62 @@ write("id3v2_fuzz", "crafted_encrypted_then_back_cover.tag",
           frame(b"APIC", syncsafe(len(apic(PNG, 4))), 0, apic(PNG, 4))))
 body = unsync(title + frame(b"APIC", struct.pack(">I", len(apic(b"\xff\xd8\xff\xe0"))), 0, apic(b"\xff\xd8\xff\xe0")))
 write("id3v2_fuzz", "crafted_v23_whole_tag_unsync.tag", tag(3, body, 0x80))
+
+
+def frame22(kind, content):
+    return kind + len(content).to_bytes(3, "big") + content
+
+
+def pic(picture, picture_type=3):
+    return b"\0PNG" + bytes([picture_type]) + b"cover\0" + picture
+
+
+# ID3v2.2: a text frame, a back cover and a front cover, plain and whole-tag
+# unsynchronised, and a DSF file holding the tag at its metadata offset.
+v22 = frame22(b"TT2", b"\0Song\0") + frame22(b"PIC", pic(PNG, 4)) + frame22(b"PIC", pic(b"\xff\xd8\xff\xe0"))
+write("id3v2_fuzz", "crafted_v22_pic.tag", tag(2, v22))
+write("id3v2_fuzz", "crafted_v22_whole_tag_unsync.tag", tag(2, unsync(v22), 0x80))
+DSD_AUDIO = b"fmt " + struct.pack("<Q", 52) + bytes(40) + b"data" + struct.pack("<Q", 12 + 64) + b"\x69" * 64
+write("dsf_fuzz", "crafted_v22_tag.dsf", b"DSD " + struct.pack("<QQQ", 28, 28 + len(DSD_AUDIO) + len(tag(2, v22)),
+                                                                28 + len(DSD_AUDIO)) + DSD_AUDIO + tag(2, v22))
+
+
+def asf_object(guid, body):
+    return bytes.fromhex(guid) + struct.pack("<Q", 24 + len(body)) + body
+
+
+def wm_picture(kind, data):
+    return bytes([kind]) + struct.pack("<I", len(data)) + "image/png\0front\0".encode("utf-16-le") + data
+
+
+WM_PICTURE = "WM/Picture\0".encode("utf-16-le")
+ASF_HEADER = "3026B2758E66CF11A6D900AA0062CE6C"
+ASF_CONTENT_DESCRIPTION = "40A4D0D207E3D21197F000A0C95EA850"
+ASF_HEADER_EXTENSION = "B503BF5F2EA9CF118EE300C00C205365"
+ASF_METADATA_LIBRARY = "941C23449894D149A1411D134E457054"
+
+
+def descriptor(name, kind, value):
+    return struct.pack("<H", len(name)) + name + struct.pack("<HH", kind, len(value)) + value
+
+
+def library_record(name, kind, data):
+    return struct.pack("<HHHHI", 0, 0, len(name), kind, len(data)) + name + data
+
+
+def asf_header(objects):
+    body = b"".join(objects)
+    return bytes.fromhex(ASF_HEADER) + struct.pack("<QIBB", 30 + len(body), len(objects), 1, 2) + body
+
+
+# A back cover and a text among the descriptors, a front cover in the Metadata Library.
+descriptors = [descriptor("Author\0".encode("utf-16-le"), 0, "x\0".encode("utf-16-le")),
+               descriptor(WM_PICTURE, 1, wm_picture(4, PNG))]
+library = asf_object(ASF_METADATA_LIBRARY, struct.pack("<H", 1) + library_record(WM_PICTURE, 1, wm_picture(3, PNG)))
+extension = bytes.fromhex("11D2D3ABBAA9CF118EE600C00C205365") + struct.pack("<HI", 6, len(library)) + library
+write("asf_fuzz", "crafted_descriptors_and_library.wma", asf_header([
+    asf_object(ASF_CONTENT_DESCRIPTION, struct.pack("<H", len(descriptors)) + b"".join(descriptors)),
+    asf_object(ASF_HEADER_EXTENSION, extension)]))
 
 
 def jpeg_segment(marker, payload):

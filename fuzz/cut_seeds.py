@@ -101,6 +101,14 @@ for path in sorted(fixtures.glob("*.flac")):
 for path in sorted(fixtures.glob("*.m4a")):
     write("mp4_fuzz", path.stem + "_skeleton.m4a", mp4_skeleton(path.read_bytes()))
 
+for path in sorted(fixtures.glob("*.dsf")):
+    write("dsf_fuzz", path.name, path.read_bytes())
+
+# The Header Object alone: all of the file that the band reads.
+for path in sorted(fixtures.glob("*.wma")):
+    data = path.read_bytes()
+    write("asf_fuzz", path.stem + "_header.wma", data[:struct.unpack("<Q", data[16:24])[0]])
+
 
 def ogg_header_pages(data):
     """The pages up to the one that ends the second packet (the comment header)."""

@@ -9,6 +9,9 @@
 #include "art/picture_header.h"
 #include "art/picture_names.h"
 #include "art/tags/ape_cover.h"
+#include "art/tags/asf_objects.h"
+#include "art/tags/asf_reader.h"
+#include "art/tags/dsf_reader.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/mp4_atoms.h"
 #include "art/tags/tag_alloc.h"
@@ -19,6 +22,7 @@
 #include "bar/settings_store.h"
 #include "fuzz/fake_profile_store.h"
 #include "fuzz/fake_unzip.h"
+#include "fuzz/memory_file.h"
 #include "fuzz/touch_bytes.h"
 #include "host/unzip32/wildcard.h"
 #include "host/unzip32/zip_archive.h"
@@ -41,7 +45,60 @@ size_t TouchPicture(ApicPicture *picture)
     return length;
 }
 
-// Every frame decoded as if it were an "APIC" frame, then the front-cover choice.
+// Reads input once, then again with each of its first allocations, at most tried of
+// them, failing in turn; what the first read handed back.
+size_t ReadWithEachAllocationFailing(size_t (*read)(ByteRange), ByteRange input, uint64_t tried)
+{
+    uint64_t before = TagAllocCount();
+    size_t handedBack = read(input);
+    uint64_t allocations = TagAllocCount() - before;
+    for (uint64_t fail = 0; fail < allocations && fail < tried; ++fail) {
+        FailTagAllocAfter(int64_t(fail));
+        read(input);
+        FailTagAllocAfter(kTagAllocNeverFails);
+    }
+    return handedBack;
+}
+
+// A tag read from a file the band reads in parts: the front-cover choice.
+size_t ReadTagPart(uint8_t *part, size_t length)
+{
+    size_t handedBack = 0;
+    if (part) {
+        ID3v2Tag *tag = ParseID3v2TagWithin(part, length);
+        handedBack = TouchPicture(FindFrontCoverApic(tag));
+        FreeID3v2Tag(tag);
+    }
+    TagFree(part);
+    return handedBack;
+}
+
+size_t ReadDsfFile(ByteRange input)
+{
+    size_t length = 0;
+    uint8_t *tag = ReadDsfTag(MemoryFile(&input), &length);
+    return ReadTagPart(tag, length);
+}
+
+size_t ReadAsfFile(ByteRange input)
+{
+    size_t length = 0;
+    uint8_t *header = ReadAsfHeader(MemoryFile(&input), &length);
+    ByteRange picture = header ? FindAsfPicture(ByteRange{header, length}) : ByteRange{};
+    size_t handedBack = picture.data ? TouchBytes(picture.data, picture.size) : 0;
+    TagFree(header);
+    return handedBack;
+}
+
+size_t FindAndTouchVorbisPicture(ByteRange input)
+{
+    VorbisPicture *picture = FindVorbisPicture(input);
+    size_t length = picture ? TouchBytes(picture->bytes, picture->length) : 0;
+    FreeVorbisPicture(picture);
+    return length;
+}
+
+// Every frame decoded as if it were a picture frame, then the front-cover choice.
 size_t ReadTagFrames(ByteRange input)
 {
     ID3v2Tag *tag = ParseID3v2TagWithin(input.data, input.size);
@@ -49,7 +106,8 @@ size_t ReadTagFrames(ByteRange input)
     ID3v2FrameCursor cursor = {};
     ID3v2Frame frame;
     while (NextID3v2Frame(tag, &cursor, &frame)) {
-        memcpy(frame.id, "APIC", sizeof frame.id);
+        // A 2.2 frame is read as a picture frame by its three-character id and NUL.
+        memcpy(frame.id, frame.version < kId3v23 ? "PIC" : "APIC", sizeof frame.id);
         handedBack += TouchPicture(DecodeApicFrame(&frame));
     }
     handedBack += TouchPicture(FindFrontCoverApic(tag));
@@ -98,14 +156,7 @@ bool SameSettings(const BarSettings &a, const BarSettings &b)
 
 size_t ReadAsId3v2Tag(ByteRange input)
 {
-    uint64_t before = TagAllocCount();
-    size_t handedBack = ReadTagFrames(input);
-    uint64_t allocations = TagAllocCount() - before;
-    for (uint64_t fail = 0; fail < allocations && fail < kFailedAllocationsTried; ++fail) {
-        FailTagAllocAfter(int64_t(fail));
-        ReadTagFrames(input);
-        FailTagAllocAfter(kTagAllocNeverFails);
-    }
+    size_t handedBack = ReadWithEachAllocationFailing(ReadTagFrames, input, kFailedAllocationsTried);
     size_t decodedLength = 0;
     uint8_t *decoded = RemoveUnsynchronisation(input.data, input.size, &decodedLength);
     if (decoded) TouchBytes(decoded, decodedLength);
@@ -134,17 +185,7 @@ size_t ReadAsJpegOrientation(ByteRange input)
 
 size_t ReadAsVorbisComments(ByteRange input)
 {
-    uint64_t before = TagAllocCount();
-    VorbisPicture *picture = FindVorbisPicture(input);
-    uint64_t allocations = TagAllocCount() - before;
-    size_t length = picture ? TouchBytes(picture->bytes, picture->length) : 0;
-    FreeVorbisPicture(picture);
-    for (uint64_t fail = 0; fail < allocations; ++fail) {
-        FailTagAllocAfter(int64_t(fail));
-        FreeVorbisPicture(FindVorbisPicture(input));
-        FailTagAllocAfter(kTagAllocNeverFails);
-    }
-    return length;
+    return ReadWithEachAllocationFailing(FindAndTouchVorbisPicture, input, UINT64_MAX);
 }
 
 size_t ReadAsZipArchive(ByteRange input)
@@ -206,4 +247,14 @@ size_t ReadAsPictureHeader(ByteRange input)
     if (!ReadPictureHeader(input, &header)) return 0;
     if (header.format == kPictureFormatNone || header.width == 0 || header.height == 0) __builtin_trap();
     return IsDrawablePicture(input.data, input.size) ? 1 : 0;
+}
+
+size_t ReadAsDsfFile(ByteRange input)
+{
+    return ReadWithEachAllocationFailing(ReadDsfFile, input, kFailedAllocationsTried);
+}
+
+size_t ReadAsAsfFile(ByteRange input)
+{
+    return ReadWithEachAllocationFailing(ReadAsfFile, input, kFailedAllocationsTried);
 }

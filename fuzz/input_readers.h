@@ -9,7 +9,7 @@
 
 #include "common/byte_reader.h"
 
-// As an ID3v2 tag: every frame decoded as an "APIC" frame and the front cover
+// As an ID3v2 tag: every frame decoded as a picture frame and the front cover
 // chosen, again with each of the first allocations failing, and the whole input
 // through the unsynchronisation decoder.
 size_t ReadAsId3v2Tag(ByteRange input);
@@ -38,3 +38,9 @@ size_t ReadAsZipListing(ByteRange input);
 size_t ReadAsSettingsFile(ByteRange input);
 // As an encoded picture: its format and claimed size.
 size_t ReadAsPictureHeader(ByteRange input);
+// As a DSF file: the ID3v2 tag at its metadata offset and its front-cover "APIC"
+// picture, again with each of the first allocations failing.
+size_t ReadAsDsfFile(ByteRange input);
+// As an ASF (WMA) file: its Header Object and the "WM/Picture" it holds, again with
+// each of the first allocations failing.
+size_t ReadAsAsfFile(ByteRange input);

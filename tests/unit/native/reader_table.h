@@ -24,4 +24,6 @@ const InputReader kInputReaders[] = {
     {"zip_listing_fuzz", ReadAsZipListing, true},
     {"settings_fuzz", ReadAsSettingsFile, true},
     {"picture_header_fuzz", ReadAsPictureHeader},
+    {"dsf_fuzz", ReadAsDsfFile},
+    {"asf_fuzz", ReadAsAsfFile},
 };
