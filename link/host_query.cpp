@@ -66,14 +66,15 @@ void DestroyTextCarrier()
     UnregisterClassW(kTextCarrierClassName, PluginModule);
 }
 
+// Through the window's messages, not the buffer behind them: the window may be another module's copy of this class.
 void HostTextQuery(HWND host, WPARAM id, wchar_t *buffer, int capacity)
 {
     buffer[0] = L'\0';
     if (!TextCarrier) return;
     // A host that sets no text must not leave the previous query's answer behind.
-    CarriedText[0] = L'\0';
+    SetWindowTextW(TextCarrier, L"");
     SendMessageW(host, kHostServiceMessage, id, reinterpret_cast<LPARAM>(TextCarrier));
-    CopyText(CarriedText, buffer, capacity);
+    GetWindowTextW(TextCarrier, buffer, capacity);
 }
 
 HostStreamQueryTable *HostStreamQuery(HWND host)

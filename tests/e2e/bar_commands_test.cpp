@@ -76,7 +76,7 @@ TEST_F(BarCommands, TogglesChangeTheLayoutAndAreSaved)
     EXPECT_EQ(ChildRect(BarChild(WC_LISTVIEWW), bar).right, 0) << "album art off";
     Command(kCommandVolume);
     EXPECT_FALSE(IsWindowVisible(BarTrackbar(1)));
-    EXPECT_EQ(ChildRect(BarTrackbar(0), bar).top, 75) << "four rows of 25: the seek bar takes row 3";
+    EXPECT_EQ(ChildRect(BarTrackbar(0), bar).top, 77) << "four rows of 25: the seek bar, 20 high, centred on row 3";
     Command(kCommandSeek);
     EXPECT_FALSE(IsWindowVisible(BarTrackbar(0)));
     Command(kCommandSeek);

@@ -107,12 +107,16 @@ TEST_F(BarPaint, ScreenshotPerLayout)
         EXPECT_TRUE(HostSaveScreenshot(bar, path.c_str()));
         ScreenImage shot = ReadPictureFile(path);
         ScreenImage shown = CaptureClient(bar);
+        // The texts are as wide as the band made them for its font: their trackbars begin where they end.
+        int volumeTextRight = ChildRect(BarTrackbar(1), bar).left, timeTextRight = ChildRect(BarTrackbar(0), bar).left;
         UnloadPlugin();
         ASSERT_EQ(shot.width, shown.width);
         ASSERT_EQ(shot.height, shown.height);
         EXPECT_TRUE(shot.pixels == shown.pixels) << "the screenshot holds what the screen shows";
 
         BarLayout at = ComputeBarLayout(shot.width, shot.height, layout.layout);
+        at.areas[kHitVolumeText].right = volumeTextRight;
+        at.areas[kHitTimeText].right = timeTextRight;
         // The art frame's edge stands out from the bar's ground, which the empty first text row shows.
         BarRect firstRow = at.areas[kHitTextLine1];
         COLORREF ground = shot.At(firstRow.left + 1, firstRow.top + 1);
