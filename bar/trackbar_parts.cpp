@@ -300,23 +300,27 @@ static ThumbLook ThumbLookOf(HWND trackbar, const TrackbarLook &look)
     return look.hot ? kThumbHot : kThumbNormal;
 }
 
-// True when the parts for inputs and the thumb in thumbLook are kept, made first when they are not.
-static bool PartsReady(HWND trackbar, TrackbarLook *look, const PartInputs &inputs, ThumbLook thumbLook)
+// True when the parts for inputs and the thumb in thumbLook are kept; with make, they are made
+// first when they are not.
+static bool PartsReady(HWND trackbar, TrackbarLook *look, const PartInputs &inputs, ThumbLook thumbLook, bool make)
 {
-    if (!look->current || memcmp(&look->madeFor, &inputs, sizeof inputs) != 0) MakeBed(trackbar, look, inputs);
+    bool stale = !look->current || memcmp(&look->madeFor, &inputs, sizeof inputs) != 0;
+    if (stale && !make) return false;
+    if (stale) MakeBed(trackbar, look, inputs);
     if (!look->bedKept) return false;
     PartState &state = look->thumbStates[thumbLook];
-    if (state == kPartUnmade) state = MakeThumb(trackbar, look, thumbLook);
+    if (state == kPartUnmade && make) state = MakeThumb(trackbar, look, thumbLook);
     return state == kPartMade;
 }
 
-bool PaintTrackbarFromParts(HWND trackbar, TrackbarLook *look, HDC dc)
+// Draws the trackbar into dc from its parts; with make, stale parts are made first.
+static bool DrawFromParts(HWND trackbar, TrackbarLook *look, HDC dc, bool make)
 {
     if (!look) return false;
     PartInputs inputs;
     if (!ReadPartInputs(trackbar, *look, dc, &inputs)) return false;
     ThumbLook thumbLook = ThumbLookOf(trackbar, *look);
-    if (!PartsReady(trackbar, look, inputs, thumbLook)) return false;
+    if (!PartsReady(trackbar, look, inputs, thumbLook, make)) return false;
     FrameInputs frameInputs = {};
     frameInputs.parts = look->generation;
     frameInputs.look = thumbLook;
@@ -335,6 +339,11 @@ bool PaintTrackbarFromParts(HWND trackbar, TrackbarLook *look, HDC dc)
     return true;
 }
 
+bool PaintTrackbarFromParts(HWND trackbar, TrackbarLook *look, HDC dc)
+{
+    return DrawFromParts(trackbar, look, dc, false);
+}
+
 void ShowThumbMove(HWND trackbar, TrackbarLook *look, const RECT &before, const RECT &after)
 {
     // comctl32 asks for a paint of each place a pixel wider, as far as its own reckoning of them goes.
@@ -344,7 +353,7 @@ void ShowThumbMove(HWND trackbar, TrackbarLook *look, const RECT &before, const 
     if (IsWindowVisible(trackbar)) {
         WindowDC dc(trackbar);
         if (dc.get() && IntersectClipRect(dc.get(), moved.left, moved.top, moved.right, moved.bottom) != ERROR &&
-            PaintTrackbarFromParts(trackbar, look, dc.get())) {
+            DrawFromParts(trackbar, look, dc.get(), true)) {
             ValidateRect(trackbar, &moved);
             return;
         }

@@ -842,8 +842,8 @@ TEST_F(KeptPaint, TrackbarThumbsAtEachPlaceAndLook)
 }
 
 // The thumbs under real mouse input, against comctl32 painting them afresh: hot under the
-// pointer, and held while the button is down on the volume thumb (the bar takes the press from
-// comctl32, which so never draws a thumb pressed), then left again.
+// pointer, moved while hot, and held while the button is down on the volume thumb (the bar takes
+// the press from comctl32, which so never draws a thumb pressed), then left again.
 TEST_F(KeptPaint, TrackbarThumbsUnderThePointer)
 {
     PatternTheRebar();
@@ -867,7 +867,9 @@ TEST_F(KeptPaint, TrackbarThumbsUnderThePointer)
     } steps[] = {
         {"the pointer over the seek thumb", [&] { MoveInput(OnThumb(seek)); },
          [&] { return !looksAs(seek, seekAsIs); }},
-        {"on to the volume thumb", [&] { MoveInput(OnThumb(volume)); }, [&] { return looksAs(seek, seekAsIs); }},
+        {"the seek thumb moved on under it", [&] { SendMessageW(seek, TBM_SETPOS, TRUE, 310); }, [] { return true; }},
+        {"on to the volume thumb", [&] { MoveInput(OnThumb(volume)); },
+         [&] { return !TracksLeaving(seek) && QueueIdle(); }},
         {"the volume thumb held down", [] { ButtonInput(MOUSEEVENTF_LEFTDOWN); }, [] { return true; }},
         {"dragged",
          [&] {
