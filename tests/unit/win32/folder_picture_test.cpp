@@ -81,10 +81,11 @@ TEST(FolderPicture, TakesTheFirstNameThatGivesAPicture)
         for (const std::wstring &name : c.pictures) ASSERT_TRUE(WriteNamedPicture(folder.path, name));
         for (const std::wstring &name : c.texts) ASSERT_TRUE(WriteFileBytes(folder.path + name, std::string("text")));
         int offered = 0;
-        OwnedStream picture = FindFolderPicture(SearchOf(folder.path, c.names, c.firstName), KeepReadingToTheEnd, [&](IStream *) {
-            ++offered;
-            return true;
-        });
+        OwnedStream picture =
+            FindFolderPicture(SearchOf(folder.path, c.names, c.firstName), KeepReadingToTheEnd, [&](IStream *) {
+                ++offered;
+                return true;
+            });
         EXPECT_EQ(picture.get() ? NameInPicture(picture.get()) : L"", c.taken);
         EXPECT_EQ(offered, c.taken[0] ? 1 : 0);
     }
@@ -97,10 +98,11 @@ TEST(FolderPicture, APictureRefusedOrAFolderOfThatNameGivesWayToTheNextName)
     ASSERT_TRUE(WriteNamedPicture(folder.path, L"cover.jpg"));
     ASSERT_TRUE(WriteNamedPicture(folder.path, L"a.png"));
     std::vector<std::wstring> offered;
-    OwnedStream picture = FindFolderPicture(SearchOf(folder.path, kAllNames), KeepReadingToTheEnd, [&](IStream *stream) {
-        offered.push_back(NameInPicture(stream));
-        return offered.size() == 3;
-    });
+    OwnedStream picture =
+        FindFolderPicture(SearchOf(folder.path, kAllNames), KeepReadingToTheEnd, [&](IStream *stream) {
+            offered.push_back(NameInPicture(stream));
+            return offered.size() == 3;
+        });
     ASSERT_NE(picture.get(), nullptr);
     // cover.jpg for its own name, again as the first *.jpg, then the first *.png.
     EXPECT_EQ(offered, (std::vector<std::wstring>{L"cover.jpg", L"cover.jpg", L"a.png"}));
