@@ -9,8 +9,8 @@ namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kLabelBlue = RGB(0, 0, 255);
-const wchar_t *const kLabels[] = {L"file",     L"zip",         L"apic mp3v2", L"apic flac",
-                                  L"apic mp4", L"apic apetag", L"apic ogg",   L"?"};
+const wchar_t *const kLabels[] = {L"file",        L"zip",      L"apic mp3v2", L"apic flac", L"apic mp4",
+                                  L"apic apetag", L"apic ogg", L"apic asf",   L"?"};
 
 // A copy of a fixture in a folder of its own, so that the folder's pictures are the case's.
 std::wstring FixtureTrack(const wchar_t *fixture, const wchar_t *folderName)
@@ -102,6 +102,10 @@ TEST_F(EmbeddedArt, RealWritersPictureAndLabel)
         {L"opusenc_picture.opus", RGB(240, 230, 140), L"apic ogg"},
         {L"mutagen_vorbis_back_then_front.ogg", RGB(75, 0, 130), L"apic ogg"},
         {L"vorbiscomment_coverart.ogg", RGB(250, 128, 114), L"apic ogg"},
+        {L"mutagen_dsf_back_then_front.dsf", RGB(220, 20, 60), L"apic mp3v2"},
+        {L"crafted_id3v22_back_then_front.mp3", RGB(210, 105, 30), L"apic mp3v2"},
+        {L"mutagen_asf_large_back_then_front.wma", RGB(255, 99, 71), L"apic asf"},
+        {L"mutagen_asf_large_cover.wma", RGB(46, 139, 87), L"apic asf"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.fixture, c.fixture + wcslen(c.fixture)));
@@ -158,6 +162,20 @@ void ExpectFolderPictureFor(const std::wstring &track)
     EXPECT_TRUE(label && wcscmp(label, L"file") == 0);
 }
 
+// A WMA file's only picture, whose length runs past its value, is none.
+TEST_F(EmbeddedArt, DamagedWmaPictureGivesWayToTheFolderFile)
+{
+    std::vector<uint8_t> file = ReadFileBytes(FixturePath(L"mutagen_asf_large_cover.wma"));
+    const char fields[] = "i\0m\0a\0g\0e\0/\0j\0p\0e\0g\0\0\0f\0r\0o\0n\0t\0\0";
+    auto mime = std::search(file.begin(), file.end(), fields, fields + sizeof fields);
+    ASSERT_NE(mime, file.end());
+    // The picture's 32-bit length comes just before its MIME type.
+    std::fill(mime - 4, mime, uint8_t(0xFF));
+    std::wstring track = TempFolder(L"damaged-wma") + L"\\damaged.wma";
+    ASSERT_TRUE(WriteFileBytes(track, file));
+    ExpectFolderPictureFor(track);
+}
+
 TEST_F(EmbeddedArt, DamagedOggPictureGivesWayToTheFolderFile)
 {
     std::vector<uint8_t> file = ReadFileBytes(FixturePath(L"opusenc_picture.opus"));
@@ -175,9 +193,14 @@ protected:
     EmbeddedArtOff() { settings_ += "albumartapic=0\r\n"; }
 };
 
-TEST_F(EmbeddedArtOff, OggPictureSwitchedOffWithTheOtherEmbeddedKinds)
+TEST_F(EmbeddedArtOff, OggDsfAndWmaPicturesSwitchedOffWithTheOtherEmbeddedKinds)
 {
-    ExpectFolderPictureFor(FixtureTrack(L"opusenc_picture.opus", L"ogg-switched-off"));
+    for (const wchar_t *fixture :
+         {L"opusenc_picture.opus", L"mutagen_dsf_back_then_front.dsf", L"mutagen_asf_large_cover.wma"}) {
+        SCOPED_TRACE(testing::Message() << std::string(fixture, fixture + wcslen(fixture)));
+        ExpectFolderPictureFor(FixtureTrack(fixture, L"switched-off"));
+        HostSetPlaylist({});
+    }
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ TEST_F(EmbeddedPicture, RealWritersFrontCoverOfTheWinningKind)
         {"mutagen_vorbis_back_then_front.ogg", kPictureOgg, "comment"},
         {"mutagen_vorbis_large_cover.ogg", kPictureOgg, "comment"},
         {"vorbiscomment_coverart.ogg", kPictureOgg, "comment"},
+        {"mutagen_dsf_back_then_front.dsf", kPictureApic, "front"},
+        {"crafted_id3v22_back_then_front.mp3", kPictureApic, "front"},
+        {"mutagen_asf_large_back_then_front.wma", kPictureAsf, "front"},
+        {"mutagen_asf_large_cover.wma", kPictureAsf, "front"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -263,6 +267,93 @@ TEST_F(EmbeddedPicture, OggPictureIsTheFifthKindAndADamagedOneIsNone)
         FreePictureData(picture);
         Bass().StreamFree(channel);
     }
+}
+
+// A DSF or ASF file is read for its picture only when its name can be one's, by the
+// channel's own kind of name; its contents decide no more than that.
+TEST_F(EmbeddedPicture, DsfAndAsfReadOnlyFromFilesNamedAsThem)
+{
+    EXPECT_EQ(EmbeddedArtSource(kPictureAsf), 1539u);
+    const struct {
+        const char *fixture;
+        const wchar_t *name;
+        bool unicode;
+        PictureKind kind;
+    } cases[] = {
+        {"mutagen_dsf_back_then_front.dsf", L"ディスク.dsf", true, kPictureApic},
+        {"mutagen_dsf_back_then_front.dsf", L"plain name.DSF", false, kPictureApic},
+        {"mutagen_dsf_back_then_front.dsf", L"song.dff", true, kPictureNone},
+        {"mutagen_dsf_back_then_front.dsf", L"song.dsf.bak", true, kPictureNone},
+        {"mutagen_dsf_back_then_front.dsf", L"song.wma", true, kPictureNone},
+        {"mutagen_asf_large_cover.wma", L"ウィンドウズ.wma", true, kPictureAsf},
+        {"mutagen_asf_large_cover.wma", L"plain name.WMA", false, kPictureAsf},
+        {"mutagen_asf_large_cover.wma", L"song.asf", true, kPictureAsf},
+        {"mutagen_asf_large_cover.wma", L"video.wmv", true, kPictureAsf},
+        {"mutagen_asf_large_cover.wma", L"song.mp3", true, kPictureNone},
+        {"mutagen_asf_large_cover.wma", L"song.dsf", true, kPictureNone},
+        {"mutagen_asf_large_cover.wma", L"song", true, kPictureNone},
+    };
+    TempFolder temp;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fixture << " as " << std::string(c.name, c.name + wcslen(c.name)));
+        std::wstring path = temp.path + c.name;
+        ASSERT_TRUE(WriteFileBytes(path, ReadFileBytes(FixtureFolder() + Widen(c.fixture))));
+        DWORD channel = Open(path, c.unicode);
+        ASSERT_NE(channel, 0u);
+        PictureData *picture = ExtractEmbeddedPicture(channel);
+        EXPECT_EQ(GetPictureKind(picture), c.kind);
+        if (picture) {
+            const uint8_t *bytes = static_cast<const uint8_t *>(GetPictureBytes(picture));
+            ASSERT_NE(bytes, nullptr);
+            EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + GetPictureLength(picture)),
+                      Expected(std::string(c.fixture) + ".front.bin"));
+        }
+        FreePictureData(picture);
+        Bass().StreamFree(channel);
+        DeleteFileW(path.c_str());
+    }
+}
+
+// Another program holding the file open for reading, and letting others only read it,
+// does not keep the band from its picture.
+TEST_F(EmbeddedPicture, DsfAndAsfFilesAreReadSharedAndReadOnly)
+{
+    for (const char *fixture : {"mutagen_dsf_back_then_front.dsf", "mutagen_asf_large_back_then_front.wma"}) {
+        SCOPED_TRACE(fixture);
+        std::wstring path = FixtureFolder() + Widen(fixture);
+        HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        DWORD channel = Open(path);
+        ASSERT_NE(channel, 0u);
+        PictureData *picture = ExtractEmbeddedPicture(channel);
+        EXPECT_NE(GetPictureBytes(picture), nullptr);
+        FreePictureData(picture);
+        Bass().StreamFree(channel);
+        CloseHandle(held);
+    }
+}
+
+// A picture whose length runs past its value is no picture, and the next one is taken:
+// here the back cover of over 64 KB in the Metadata Library.
+TEST_F(EmbeddedPicture, DamagedAsfPictureGivesWayToTheNext)
+{
+    std::vector<uint8_t> file = ReadFileBytes(FixtureFolder() + L"mutagen_asf_large_back_then_front.wma");
+    const char frontFields[] = "i\0m\0a\0g\0e\0/\0j\0p\0e\0g\0\0\0f\0r\0o\0n\0t\0\0";
+    auto fields = std::search(file.begin(), file.end(), frontFields, frontFields + sizeof frontFields);
+    ASSERT_NE(fields, file.end());
+    // The picture's 32-bit length comes just before its MIME type.
+    std::fill(fields - 4, fields, uint8_t(0xFF));
+    TempFolder temp;
+    std::wstring path = temp.path + L"damaged.wma";
+    ASSERT_TRUE(WriteFileBytes(path, file));
+    DWORD channel = Open(path);
+    ASSERT_NE(channel, 0u);
+    PictureData *found = ExtractEmbeddedPicture(channel);
+    EXPECT_EQ(GetPictureKind(found), kPictureAsf);
+    EXPECT_NE(GetPictureBytes(found), nullptr);
+    EXPECT_GT(GetPictureLength(found), 64u * 1024);
+    FreePictureData(found);
+    Bass().StreamFree(channel);
 }
 
 }  // namespace
