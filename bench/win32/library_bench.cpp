@@ -46,11 +46,12 @@ struct Library {
     std::string archiveFolderJpgLast, archiveJpgLast, archiveWithoutPicture;
 };
 
-static bool AllSettled = true;
+// False once a track did not play or the view did not settle.
+static bool AllMeasured = true;
 
 static void Settle()
 {
-    if (!PumpUntil(ViewSettled, kSettleTimeoutMs)) AllSettled = false;
+    if (!PumpUntil(ViewSettled, kSettleTimeoutMs)) AllMeasured = false;
 }
 
 static std::wstring NumberedTrackName(int number)
@@ -153,7 +154,7 @@ static void SendNewTrack()
 static SettledContender EventAt(int track)
 {
     return {[track] {
-                HostPlay(track);
+                if (!HostPlay(track)) AllMeasured = false;
                 Settle();
             },
             SendNewTrack, Settle};
@@ -196,17 +197,17 @@ static bool BindUnzipWalk(UnzipApiTable *unzip)
 static void MeasureEvents(const Library &library, const UnzipApiTable &unzip)
 {
     enum {
-        kTen,
-        kWithoutPicture,
-        kWithJpg,
-        kRead,
-        kFolderJpg,
-        kWalkFolderJpgLast,
-        kArchiveFolderJpgLast,
-        kWalkJpgLast,
-        kArchiveJpgLast,
-        kWalkNone,
-        kArchiveNone
+        kEventInTen,
+        kEventWithoutPicture,
+        kEventWithJpg,
+        kReadFolderJpg,
+        kEventBesideFolderJpg,
+        kWalkFolderJpgArchive,
+        kEventFolderJpgArchive,
+        kWalkJpgArchive,
+        kEventJpgArchive,
+        kWalkArchiveWithoutPicture,
+        kEventArchiveWithoutPicture
     };
     std::vector<double> times = MicrosecondsPerSettledCall(
         kEventRuns, {
@@ -223,20 +224,21 @@ static void MeasureEvents(const Library &library, const UnzipApiTable &unzip)
                         EventAt(kArchiveWithoutPicture),
                     });
     printf("the new-track event (event 2) on the player's thread, the view settled after each, microseconds\n");
-    PrintBaseline("baseline: event 2 in a folder of 10 files", times[kTen]);
-    PrintAgainstGoal("20,000 files without a picture", times[kWithoutPicture], times[kTen], "<= 1.5x");
-    PrintAgainstGoal("20,000 files, the only picture a *.jpg", times[kWithJpg], times[kTen], "<= 1.5x");
-    PrintBaseline("baseline: CreateFileW + ReadFile, 100 KB folder.jpg", times[kRead]);
-    PrintAgainstGoal("event 2 beside that folder.jpg", times[kFolderJpg], times[kRead], "<= 2x");
+    PrintBaseline("baseline: event 2 in a folder of 10 files", times[kEventInTen]);
+    PrintAgainstGoal("20,000 files without a picture", times[kEventWithoutPicture], times[kEventInTen], "<= 1.5x");
+    PrintAgainstGoal("20,000 files, the only picture a *.jpg", times[kEventWithJpg], times[kEventInTen], "<= 1.5x");
+    PrintBaseline("baseline: CreateFileW + ReadFile, 100 KB folder.jpg", times[kReadFolderJpg]);
+    PrintAgainstGoal("event 2 beside that folder.jpg", times[kEventBesideFolderJpg], times[kReadFolderJpg], "<= 2x");
     printf("the new-track event in a zip archive of %d entries, microseconds\n", kArchiveEntries);
-    PrintBaseline("baseline: unzip32 open, FindFirst/FindNext, close", times[kWalkFolderJpgLast]);
-    PrintAgainstGoal("event 2, folder.jpg the archive's last entry", times[kArchiveFolderJpgLast],
-                     times[kWalkFolderJpgLast], "<= 1.5x");
-    PrintBaseline("baseline: that walk of the *.jpg archive", times[kWalkJpgLast]);
-    PrintAgainstGoal("event 2, its only picture a *.jpg, the last entry", times[kArchiveJpgLast], times[kWalkJpgLast],
-                     "<= 1.5x");
-    PrintBaseline("baseline: that walk of the archive without a picture", times[kWalkNone]);
-    PrintAgainstGoal("event 2, no picture in the archive", times[kArchiveNone], times[kWalkNone], "<= 1.5x");
+    PrintBaseline("baseline: unzip32 open, FindFirst/FindNext, close", times[kWalkFolderJpgArchive]);
+    PrintAgainstGoal("event 2, folder.jpg the archive's last entry", times[kEventFolderJpgArchive],
+                     times[kWalkFolderJpgArchive], "<= 1.5x");
+    PrintBaseline("baseline: that walk of the *.jpg archive", times[kWalkJpgArchive]);
+    PrintAgainstGoal("event 2, its only picture a *.jpg, the last entry", times[kEventJpgArchive],
+                     times[kWalkJpgArchive], "<= 1.5x");
+    PrintBaseline("baseline: that walk of the archive without a picture", times[kWalkArchiveWithoutPicture]);
+    PrintAgainstGoal("event 2, no picture in the archive", times[kEventArchiveWithoutPicture],
+                     times[kWalkArchiveWithoutPicture], "<= 1.5x");
 }
 
 // The files of folder, listed as a directory search lists them.
@@ -302,8 +304,8 @@ int main()
     MeasureEvents(library, unzip);
     fflush(stdout);
     MeasureWorkerListing(library);
-    if (!AllSettled) printf("library_bench: the view did not settle after an event\n");
+    if (!AllMeasured) printf("library_bench: a track did not play, or the view did not settle after an event\n");
     fflush(stdout);
     // The host window stays up: hiding a shown top-level window costs seconds under Xvfb.
-    ExitProcess(AllSettled ? 0 : 1);
+    ExitProcess(AllMeasured ? 0 : 1);
 }
