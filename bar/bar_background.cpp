@@ -7,10 +7,58 @@
 #include "common/kept_rendering.h"
 #include "common/module_entries.h"
 
-typedef HRESULT(WINAPI *DrawThemeParentBackgroundProc)(HWND, HDC, const RECT *);
+// uxtheme's entries, null without the module.
+struct ThemeEntries {
+    HRESULT(WINAPI *drawParentBackground)(HWND, HDC, const RECT *);
+    BOOL(WINAPI *isThemeActive)();
+    HANDLE(WINAPI *openThemeData)(HWND, LPCWSTR);
+    HRESULT(WINAPI *closeThemeData)(HANDLE);
+    HRESULT(WINAPI *getThemeColor)(HANDLE, int, int, int, COLORREF *);
+};
+static const char *const kThemeEntryNames[] = {"DrawThemeParentBackground", "IsThemeActive", "OpenThemeData",
+                                               "CloseThemeData", "GetThemeColor"};
+static ThemeEntries Theme;
+const int kRebarBandPart = 3;
+const int kThemeTextColour = 3803;
 
-static const char *const kThemeEntryNames[] = {"DrawThemeParentBackground"};
-static DrawThemeParentBackgroundProc DrawThemeParentBackground;  // null without the theme
+// Whether the theme draws the bar's background, and the text colour that goes
+// with it; read again after every change of the system's colours, theme or settings.
+struct BarLook {
+    bool read, themed;
+    COLORREF text;
+};
+static BarLook Look;
+
+static bool HighContrastOn()
+{
+    HIGHCONTRASTW contrast = {};
+    contrast.cbSize = sizeof contrast;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+// The rebar's themed text colour, which does not follow the system's colours as the themed background does not.
+static COLORREF ThemeTextColour(COLORREF otherwise)
+{
+    if (!Theme.openThemeData || !Theme.getThemeColor || !Theme.closeThemeData) return otherwise;
+    HANDLE theme = Theme.openThemeData(HostRebar, L"Rebar");
+    if (!theme) return otherwise;
+    COLORREF colour = otherwise;
+    if (FAILED(Theme.getThemeColor(theme, kRebarBandPart, 0, kThemeTextColour, &colour))) colour = otherwise;
+    Theme.closeThemeData(theme);
+    return colour;
+}
+
+// The system's colours rule where visual styles are off or a high-contrast scheme is on.
+static const BarLook &CurrentLook()
+{
+    if (Look.read) return Look;
+    Look.read = true;
+    Look.themed = Theme.drawParentBackground && !HighContrastOn() && (!Theme.isThemeActive || Theme.isThemeActive());
+    Look.text = GetSysColor(COLOR_BTNTEXT);
+    if (Look.themed) Look.text = ThemeTextColour(Look.text);
+    return Look;
+}
 
 // Everything the rebar's painting under the bar depends on, as far as the bar
 // can see it, and the art frame's place, under which none of it shows.
@@ -30,19 +78,25 @@ static bool SameAcrossRebarWidths;
 
 void BindTheme(HMODULE uxtheme)
 {
-    DrawThemeParentBackground = nullptr;
-    if (uxtheme) BindModuleTable(uxtheme, kThemeEntryNames, &DrawThemeParentBackground);
+    Theme = ThemeEntries();
+    if (uxtheme) BindModuleTable(uxtheme, kThemeEntryNames, &Theme);
+    Look = BarLook();
 }
 
 bool ThemedBarBackground()
 {
-    return DrawThemeParentBackground != nullptr;
+    return CurrentLook().themed;
+}
+
+COLORREF BarTextColour()
+{
+    return CurrentLook().text;
 }
 
 void PaintBarBackground(HWND bar, HDC dc, const RECT &rect)
 {
-    if (DrawThemeParentBackground)
-        DrawThemeParentBackground(bar, dc, &rect);
+    if (CurrentLook().themed)
+        Theme.drawParentBackground(bar, dc, &rect);
     else
         FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
 }
@@ -195,6 +249,7 @@ bool KeptBarBackgroundFits(HWND bar, unsigned *generation)
 void ForgetBarBackground()
 {
     ForgetRendering(&Background);
+    Look.read = false;
 }
 
 void ReleaseBarBackground()

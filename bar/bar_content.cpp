@@ -5,6 +5,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include "bar/bar_background.h"
 #include "bar/bar_font.h"
 #include "bar/bar_state.h"
 #include "bar/bar_text.h"
@@ -68,7 +69,7 @@ void ReadBarContent(const RECT &client, BarContent *content)
     content->timeShown = Settings.seek != 0;
     if (content->timeShown) TimeTextSeconds(&content->elapsed, &content->length);
     if (HFONT font = CurrentBarFont()) GetObjectW(font, sizeof content->font, &content->font);
-    content->textColour = GetSysColor(COLOR_BTNTEXT);
+    content->textColour = BarTextColour();
 }
 
 // The two rows the small layout's lines lie on, across the bar.
