@@ -7,7 +7,7 @@
 #include <string>
 
 #include "art/tags/asf_reader.h"
-#include "tests/unit/native/tag_test_bytes.h"
+#include "tests/unit/native/le_bytes.h"
 
 namespace {
 
@@ -21,13 +21,6 @@ const Bytes kMetadataLibraryGuid = {0x94, 0x1C, 0x23, 0x44, 0x98, 0x94, 0xD1, 0x
                                     0xA1, 0x41, 0x1D, 0x13, 0x4E, 0x45, 0x70, 0x54};
 const Bytes kFilePropertiesGuid = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
                                    0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-
-Bytes Le(uint64_t n, int bytes)
-{
-    Bytes out;
-    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(n >> (8 * i)));
-    return out;
-}
 
 Bytes Wide(const std::string &text)
 {

@@ -1,31 +1,22 @@
 // The Header Object read from the start of an ASF (WMA) file: as far as it declares,
-// no further than the cap, and nothing past the first bytes of a file of another kind.
+// and no further than the cap.
 #include "art/tags/asf_reader.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "art/tags/tag_alloc.h"
-#include "art/tags/tag_alloc_failure.h"
 #include "fuzz/memory_file.h"
-#include "tests/unit/native/counted_file.h"
-#include "tests/unit/native/tag_test_bytes.h"
+#include "tests/unit/native/le_bytes.h"
 
 namespace {
 
 const Bytes kHeaderGuid = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
                            0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
 
-Bytes Le64(uint64_t n)
-{
-    Bytes bytes;
-    for (int i = 0; i < 8; ++i) bytes.push_back(uint8_t(n >> (8 * i)));
-    return bytes;
-}
-
 Bytes HeadDeclaring(uint64_t size, const Bytes &guid = kHeaderGuid)
 {
-    return Cat({guid, Le64(size), {0, 0, 0, 0, 1, 2}});
+    return Cat({guid, Le(size, 8), {0, 0, 0, 0, 1, 2}});
 }
 
 const Bytes kObjects(100, 0x5A);
@@ -72,16 +63,6 @@ TEST_P(AsfHeaderTest, ReadsTheDeclaredHeader)
 
 INSTANTIATE_TEST_SUITE_P(Asf, AsfHeaderTest, testing::ValuesIn(HeaderCases()), CaseName<HeaderCase>);
 
-TEST(AsfHeader, AFileOfAnotherKindIsReadNoFurtherThanTheHead)
-{
-    Bytes mp3 = Cat({{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0}, Bytes(4096, 0x55)});
-    CountedFile file{ByteRange{mp3.data(), mp3.size()}};
-    size_t length = 0;
-    EXPECT_EQ(ReadAsfHeader(file.Reader(), &length), nullptr);
-    EXPECT_EQ(file.reads, 1u);
-    EXPECT_EQ(file.bytesRead, kAsfHeadSize);
-}
-
 // A file of 3 GiB declaring a header of 2 GiB, read without memory for it.
 const uint64_t kLargeFileSize = uint64_t(3) << 30;
 
@@ -100,17 +81,6 @@ TEST(AsfHeader, ReadsAtMostTheHeaderCap)
     EXPECT_EQ(length, kMaxAsfHeaderBytes);
     EXPECT_EQ(Bytes(header, header + 16), kHeaderGuid);
     TagFree(header);
-}
-
-TEST(AsfHeader, NoMemoryForTheHeaderGivesNone)
-{
-    Bytes file = Cat({HeadDeclaring(130), kObjects});
-    ByteRange bytes{file.data(), file.size()};
-    size_t length = 0;
-    FailTagAllocAfter(0);
-    uint8_t *header = ReadAsfHeader(MemoryFile(&bytes), &length);
-    FailTagAllocAfter(kTagAllocNeverFails);
-    EXPECT_EQ(header, nullptr);
 }
 
 }  // namespace

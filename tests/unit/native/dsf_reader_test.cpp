@@ -8,10 +8,9 @@
 
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/tag_alloc.h"
-#include "art/tags/tag_alloc_failure.h"
 #include "fuzz/memory_file.h"
 #include "tests/unit/native/counted_file.h"
-#include "tests/unit/native/tag_test_bytes.h"
+#include "tests/unit/native/le_bytes.h"
 
 namespace {
 
@@ -20,15 +19,8 @@ Bytes Text(const std::string &text)
     return Bytes(text.begin(), text.end());
 }
 
-Bytes Le64(uint64_t n)
-{
-    Bytes bytes;
-    for (int i = 0; i < 8; ++i) bytes.push_back(uint8_t(n >> (8 * i)));
-    return bytes;
-}
-
 const Bytes kPicture = {0xFF, 0xD8, 0xFF, 0xE0, 0x42};
-const Bytes kAudio = Cat({Text("fmt "), Le64(52), Bytes(40, 0), Text("data"), Le64(12 + 16), Bytes(16, 0x69)});
+const Bytes kAudio = Cat({Text("fmt "), Le(52, 8), Bytes(40, 0), Text("data"), Le(12 + 16, 8), Bytes(16, 0x69)});
 
 // An ID3v2.3 tag of one front-cover "APIC" frame.
 Bytes Id3Tag(const Bytes &picture)
@@ -40,7 +32,7 @@ Bytes Id3Tag(const Bytes &picture)
 
 Bytes DsfHead(uint64_t fileSize, uint64_t metadataOffset, const char *id = "DSD ")
 {
-    return Cat({Text(id), Le64(kDsfHeadSize), Le64(fileSize), Le64(metadataOffset)});
+    return Cat({Text(id), Le(kDsfHeadSize, 8), Le(fileSize, 8), Le(metadataOffset, 8)});
 }
 
 // The head, the audio chunks, then what follows them (a tag, as a writer puts it).
@@ -107,16 +99,6 @@ TEST_P(DsfTagTest, ReadsTheTagAtTheOffset)
 
 INSTANTIATE_TEST_SUITE_P(Dsf, DsfTagTest, testing::ValuesIn(DsfCases()), CaseName<DsfCase>);
 
-TEST(DsfTag, AFileOfAnotherKindIsReadNoFurtherThanTheHead)
-{
-    Bytes mp3 = Cat({Id3Tag(kPicture), Bytes(4096, 0x55)});
-    CountedFile file{ByteRange{mp3.data(), mp3.size()}};
-    size_t length = 0;
-    EXPECT_EQ(ReadDsfTag(file.Reader(), &length), nullptr);
-    EXPECT_EQ(file.reads, 1u);
-    EXPECT_EQ(file.bytesRead, kDsfHeadSize);
-}
-
 TEST(DsfTag, OffsetIntoTheAudioIsReadNoFurtherThanItsFirstBytes)
 {
     Bytes dsf = Dsf(kDsfHeadSize, Id3Tag(kPicture));
@@ -153,17 +135,6 @@ TEST(DsfTag, ReadsAtMostTheTagCap)
     EXPECT_EQ(length, kMaxId3v2TagBytes);
     EXPECT_EQ(Bytes(tag, tag + 3), Text("ID3"));
     TagFree(tag);
-}
-
-TEST(DsfTag, NoMemoryForTheTagGivesNone)
-{
-    Bytes dsf = Dsf(kTagOffset, Id3Tag(kPicture));
-    ByteRange bytes{dsf.data(), dsf.size()};
-    size_t length = 0;
-    FailTagAllocAfter(0);
-    uint8_t *tag = ReadDsfTag(MemoryFile(&bytes), &length);
-    FailTagAllocAfter(kTagAllocNeverFails);
-    EXPECT_EQ(tag, nullptr);
 }
 
 }  // namespace

@@ -53,6 +53,28 @@ Bytes Latin1Apic(const Bytes &picture, uint8_t type = kFront)
     return Apic(0, Cat({Text("cover"), {0}}), picture, type);
 }
 
+// A 2.2 frame: a 3-character id and a 3-byte size, here size whatever the content's length.
+Bytes Frame22WithSize(const char *id, uint32_t size, const Bytes &content)
+{
+    return Cat({Text(id), {uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size)}, content});
+}
+
+Bytes Frame22(const char *id, const Bytes &content)
+{
+    return Frame22WithSize(id, uint32_t(content.size()), content);
+}
+
+// "PIC" content: encoding, a 3-character image format, picture type, description, picture.
+Bytes Pic(uint8_t encoding, const char *format, const Bytes &description, const Bytes &picture, uint8_t type = kFront)
+{
+    return Cat({{encoding}, Text(format), {type}, description, picture});
+}
+
+Bytes Latin1Pic(const Bytes &picture, uint8_t type = kFront)
+{
+    return Pic(0, "PNG", Cat({Text("cover"), {0}}), picture, type);
+}
+
 Bytes Zlib(const Bytes &bytes)
 {
     uLongf length = compressBound(uLong(bytes.size()));
@@ -82,6 +104,7 @@ Bytes Insert00AfterFF(const Bytes &decoded)
 const Bytes kPicture = {0x89, 'P', 'N', 'G', 0x01, 0x02};
 const Bytes kOtherPicture = {0xFF, 0xD8, 0xFF, 0xE0};
 const Bytes kTitle = Frame23("TIT2", Cat({{0}, Text("Song")}));
+const Bytes kTitle22 = Frame22("TT2", Cat({{0}, Text("Song"), {0}}));
 const Bytes kPadding(16, 0);
 const int kRefused = -1;
 
@@ -121,6 +144,54 @@ Bytes PlainSizedApicContent()
 Bytes PictureOfPlainSized()
 {
     return Bytes(kPlainSize - Latin1Apic({}).size(), 0x5A);
+}
+
+// ID3v2.2 tags: "PIC" frames, 3-byte frame sizes, the header's flags.
+std::vector<ReadCase> V22Cases()
+{
+    Bytes sized = SizedApicContent();
+    Bytes wide = {0xFF, 0xFE, 'f', 0x00, 0x00, 0x01, 0x00, 0x00};
+    return {
+        {"v22 picture after a text frame", Tag(2, 0, 0, Cat({kTitle22, Frame22("PIC", Latin1Pic(kPicture)), kPadding})),
+         2, kPicture},
+        {"v22 front cover after a back cover",
+         Tag(2, 0, 0, Cat({Frame22("PIC", Latin1Pic(kOtherPicture, kBack)), Frame22("PIC", Latin1Pic(kPicture))})), 2,
+         kPicture},
+        {"v22 first picture when none is the front cover",
+         Tag(2, 0, 0, Cat({Frame22("PIC", Latin1Pic(kOtherPicture, kBack)), Frame22("PIC", Latin1Pic(kPicture, 0))})),
+         2, kOtherPicture},
+        {"v22 frame size is 3 bytes big-endian",
+         Tag(2, 0, 0, Frame22("PIC", Pic(0, "PNG", Cat({Text("cover"), {0}}), sized))), 1, sized},
+        {"v22 image format other than JPG and PNG", Tag(2, 0, 0, Frame22("PIC", Pic(0, "BMP", {0}, kPicture))), 1,
+         kPicture},
+        {"v22 encoding 1 description ends at an aligned 16-bit zero",
+         Tag(2, 0, 0, Frame22("PIC", Pic(1, "JPG", wide, kPicture))), 1, kPicture},
+        {"v22 encoding 3 description ends at one NUL", Tag(2, 0, 0, Frame22("PIC", Pic(3, "JPG", {0xC3, 0}, kPicture))),
+         1, kPicture},
+        {"v22 unknown encoding has no description", Tag(2, 0, 0, Frame22("PIC", Pic(9, "JPG", {}, kPicture))), 1,
+         kPicture},
+        {"v22 whole-tag unsynchronisation removes 0x00 after 0xFF",
+         Tag(2, 0, 0x80, Insert00AfterFF(Cat({kTitle22, Frame22("PIC", Latin1Pic(kUnsyncPicture))}))), 2,
+         kUnsyncPicture},
+        {"v22 compression flag passes the tag over", Tag(2, 0, 0x40, Frame22("PIC", Latin1Pic(kPicture))), kRefused,
+         std::nullopt},
+        {"v2.2.1 reads as 2.2", Tag(2, 1, 0, Frame22("PIC", Latin1Pic(kPicture))), 1, kPicture},
+        {"v22 frame past the tag ends the scan",
+         Tag(2, 0, 0, Cat({kTitle22, Frame22WithSize("PIC", 1000, Latin1Pic(kPicture))})), 1, std::nullopt},
+        {"v22 frame header cut by the tag's end ends the scan", Tag(2, 0, 0, Cat({kTitle22, Text("PIC"), {0}})), 1,
+         std::nullopt},
+        {"v22 padding ends the scan", Tag(2, 0, 0, Cat({kPadding, Frame22("PIC", Latin1Pic(kPicture))})), 0,
+         std::nullopt},
+        {"v22 lower-case frame id ends the scan",
+         Tag(2, 0, 0, Cat({Frame22("tT2", {0}), Frame22("PIC", Latin1Pic(kPicture))})), 0, std::nullopt},
+        {"v22 content shorter than its fixed fields gives nothing", Tag(2, 0, 0, Frame22("PIC", {0, 'P', 'N', 'G'})), 1,
+         std::nullopt},
+        {"v22 description without its end gives nothing", Tag(2, 0, 0, Frame22("PIC", Pic(0, "PNG", Text("x"), {}))), 1,
+         std::nullopt},
+        {"v22 empty picture is no picture", Tag(2, 0, 0, Frame22("PIC", Pic(0, "PNG", {0}, {}))), 1, std::nullopt},
+        {"v22 APIC frame is not read", Tag(2, 0, 0, Frame22("API", Cat({Text("C"), Latin1Apic(kPicture)}))), 1,
+         std::nullopt},
+    };
 }
 
 std::vector<ReadCase> ReadCases()
@@ -291,6 +362,7 @@ TEST_P(ReadTagTest, GivesFramesAndFrontCover)
 }
 
 INSTANTIATE_TEST_SUITE_P(Id3v2, ReadTagTest, testing::ValuesIn(ReadCases()), CaseName<ReadCase>);
+INSTANTIATE_TEST_SUITE_P(Id3v22, ReadTagTest, testing::ValuesIn(V22Cases()), CaseName<ReadCase>);
 
 TEST(Id3v2Within, RefusesTagLongerThanTheBytes)
 {
@@ -432,6 +504,24 @@ TEST(Id3v2Frame, KeepsSizeAndFlags)
     EXPECT_EQ(frame.size, 3u);
     EXPECT_EQ(frame.flags, 0x6040);
     EXPECT_EQ(Bytes(frame.content, frame.content + frame.contentLength), Bytes({'a', 0}));
+    FreeID3v2Tag(tag);
+}
+
+TEST(Id3v2Frame, V22FrameHasAThreeCharacterIdAndNoFlags)
+{
+    Bytes source = Tag(2, 0, 0, Cat({kTitle22, Frame22("PIC", Latin1Pic(kPicture))}));
+    ID3v2Tag *tag = ParseID3v2TagWithin(source.data(), source.size());
+    ASSERT_NE(tag, nullptr);
+    ID3v2FrameCursor cursor = {};
+    ID3v2Frame frame;
+    ASSERT_TRUE(NextID3v2Frame(tag, &cursor, &frame));
+    EXPECT_EQ(Bytes(frame.id, frame.id + 4), Bytes({'T', 'T', '2', 0}));
+    EXPECT_EQ(frame.size, 6u);
+    EXPECT_EQ(frame.flags, 0);
+    EXPECT_EQ(frame.content, tag->region.data + 6);
+    ASSERT_TRUE(FindID3v2Frame(tag, "PIC", &cursor, &frame));
+    EXPECT_EQ(frame.content, tag->region.data + 12 + 6);
+    EXPECT_FALSE(NextID3v2Frame(tag, &cursor, &frame));
     FreeID3v2Tag(tag);
 }
 

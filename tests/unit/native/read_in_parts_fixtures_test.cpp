@@ -9,9 +9,11 @@
 #include "art/tags/dsf_reader.h"
 #include "art/tags/id3v2_reader.h"
 #include "art/tags/tag_alloc.h"
+#include "art/tags/tag_alloc_failure.h"
 #include "fuzz/memory_file.h"
 #include "host/bass/ogg_comments.h"
 #include "host/bass/tag_locator.h"
+#include "tests/unit/native/counted_file.h"
 #include "tests/unit/native/fixture_files.h"
 
 namespace {
@@ -61,6 +63,53 @@ TEST(ReadInParts, WmaPictureIsTheFrontCoverMutagenWrote)
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(Bytes(picture.data, picture.data + picture.size), expected);
         TagFree(header);
+    }
+}
+
+struct PartReader {
+    const char *name;
+    uint8_t *(*read)(const FileReader &, size_t *);
+    size_t headSize;
+    const char *fixture;  // a file it takes a part of
+};
+
+const PartReader kPartReaders[] = {
+    {"DSF tag", ReadDsfTag, kDsfHeadSize, kDsfFixture},
+    {"ASF header", ReadAsfHeader, kAsfHeadSize, kWmaFixtures[0]},
+};
+
+// A track of another kind costs the player's thread no more than the head.
+TEST(ReadInParts, FilesOfOtherKindsAreReadNoFurtherThanTheHead)
+{
+    for (const PartReader &reader : kPartReaders)
+        for (const char *other :
+             {"ffmpeg_id3v23_apic.mp3", "metaflac_one_picture.flac", "ffmpeg_covr.m4a", kDsfFixture, kWmaFixtures[0]}) {
+            if (other == reader.fixture) continue;
+            SCOPED_TRACE(testing::Message() << reader.name << " of " << other);
+            Bytes file = Fixture(other);
+            ASSERT_FALSE(file.empty());
+            CountedFile counted{ByteRange{file.data(), file.size()}};
+            size_t length = 0;
+            EXPECT_EQ(reader.read(counted.Reader(), &length), nullptr);
+            EXPECT_EQ(counted.reads, 1u);
+            EXPECT_EQ(counted.bytesRead, reader.headSize);
+        }
+}
+
+TEST(ReadInParts, NoMemoryForThePartGivesNone)
+{
+    for (const PartReader &reader : kPartReaders) {
+        SCOPED_TRACE(reader.name);
+        Bytes file = Fixture(reader.fixture);
+        ByteRange bytes{file.data(), file.size()};
+        size_t length = 0;
+        FailTagAllocAfter(0);
+        uint8_t *part = reader.read(MemoryFile(&bytes), &length);
+        FailTagAllocAfter(kTagAllocNeverFails);
+        EXPECT_EQ(part, nullptr);
+        part = reader.read(MemoryFile(&bytes), &length);
+        EXPECT_NE(part, nullptr);
+        TagFree(part);
     }
 }
 
