@@ -21,9 +21,10 @@ bool LoadZipPicture(const wchar_t *archive, int flags, int firstName, const Trac
     if (name == kPictureNameCount) return false;
     *found = name;
     // A stream that cannot be filled still ends the search with the archive's picture: it was extracted.
-    return ExtractZipEntry(Unzip32Seam(), ansiArchive, matches.entries[name], [&](const void *bytes, uint32_t count) {
-        if (!IsDrawablePicture(bytes, count)) return false;
-        *stream = CopyIntoStream(bytes, count);
-        return true;
-    });
+    return ExtractZipEntry(Unzip32Seam(), ansiArchive, matches.entries[name], GetACP(),
+                           [&](const void *bytes, uint32_t count) {
+                               if (!IsDrawablePicture(bytes, count)) return false;
+                               *stream = CopyIntoStream(bytes, count);
+                               return true;
+                           });
 }

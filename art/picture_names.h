@@ -65,7 +65,7 @@ constexpr int AllPictureNames()
 template <typename Char>
 bool MatchesPictureName(const char *pattern, const Char *name)
 {
-    return MatchesNamePattern(pattern, name, false);
+    return MatchesNamePattern(pattern, name);
 }
 
 // Offers tryName the index of each name enabled in flags, from firstName on, in
@@ -94,7 +94,7 @@ bool MatchesNamedPicture(const Char *named, const char *pattern, const Char *nam
     if (!named || !*named) return false;
     for (; *named; ++named, ++name)
         if (!*name || FoldedAsciiLetter(*named) != FoldedAsciiLetter(*name)) return false;
-    return MatchesNamePattern(pattern, name, false);
+    return MatchesNamePattern(pattern, name);
 }
 
 template <typename Char>

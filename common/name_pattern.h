@@ -1,6 +1,6 @@
-// Names against simple patterns: '*' stands for any run of characters, '?' for
-// one character where the caller asks for it, ASCII letters are equal whatever
-// their case, and every other character stands for itself. The names are 8-bit
+// Names against simple patterns: '*' stands for any run of characters, ASCII
+// letters are equal whatever their case, and every other character stands for
+// itself; a caller may read more into a pattern through its own element. The names are 8-bit
 // or UTF-16 text, the patterns 8-bit. Portable.
 #pragma once
 #include <cstddef>
@@ -38,17 +38,13 @@ bool MatchesStarPattern(const char *pattern, const Char *name, const Element &el
     return *pattern == '\0';
 }
 
-// One unit of the pattern for one unit of the name: '?' any, where asked for, or
-// the same character whatever an ASCII letter's case.
+// One unit of the pattern for one unit of the name: the same character whatever an ASCII letter's case.
 template <typename Char>
 struct NamePatternUnit {
-    bool questionMarkIsWildcard;
-
     bool Match(const char **pattern, const Char **name) const
     {
         Char expected = Char(static_cast<unsigned char>(**pattern));
-        if (!(questionMarkIsWildcard && **pattern == '?') && FoldedAsciiLetter(expected) != FoldedAsciiLetter(**name))
-            return false;
+        if (FoldedAsciiLetter(expected) != FoldedAsciiLetter(**name)) return false;
         ++*pattern;
         ++*name;
         return true;
@@ -57,7 +53,7 @@ struct NamePatternUnit {
 };
 
 template <typename Char>
-bool MatchesNamePattern(const char *pattern, const Char *name, bool questionMarkIsWildcard)
+bool MatchesNamePattern(const char *pattern, const Char *name)
 {
-    return MatchesStarPattern(pattern, name, NamePatternUnit<Char>{questionMarkIsWildcard});
+    return MatchesStarPattern(pattern, name, NamePatternUnit<Char>());
 }

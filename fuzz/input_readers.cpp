@@ -126,10 +126,10 @@ bool KeepZipBytes(const void *bytes, uint32_t count)
 }
 
 // The bytes kept from an entry, as the plug-in takes an extracted picture.
-size_t ExtractAsThePlugin(const UnzipSeam &unzip, const UnzipRecord &record)
+size_t ExtractAsThePlugin(const UnzipSeam &unzip, const UnzipRecord &record, unsigned codePage)
 {
     KeptZipBytes = 0;
-    return ExtractZipEntry(unzip, kFakeArchivePath, record, KeepZipBytes) ? KeptZipBytes : 0;
+    return ExtractZipEntry(unzip, kFakeArchivePath, record, codePage, KeepZipBytes) ? KeptZipBytes : 0;
 }
 
 bool WithinRange(int value, int low, int high)
@@ -223,9 +223,9 @@ size_t ReadAsZipListing(ByteRange input)
         return MatchPictureNames(&matches, AllPictureNames(), 0, TrackNames<char>{"01 track", "album"}, record.Name(),
                                  record);
     });
-    size_t handedBack = any ? ExtractAsThePlugin(unzip, first) : 0;
+    size_t handedBack = any ? ExtractAsThePlugin(unzip, first, codePage) : 0;
     for (int i = 0; i < kPictureNameCount; ++i)
-        if (matches.matched[i]) handedBack += ExtractAsThePlugin(unzip, matches.entries[i]);
+        if (matches.matched[i]) handedBack += ExtractAsThePlugin(unzip, matches.entries[i], codePage);
     if (!FakeUnzipBalanced()) __builtin_trap();
     return handedBack;
 }

@@ -35,8 +35,8 @@ static std::string EntryPattern(const char *name, unsigned codePage)
     return pattern;
 }
 
-bool ExtractZipEntry(const UnzipSeam &unzip, const char *archive, const UnzipRecord &record, const ZipBytesSink &keep,
-                     unsigned codePage)
+bool ExtractZipEntry(const UnzipSeam &unzip, const char *archive, const UnzipRecord &record, unsigned codePage,
+                     const ZipBytesSink &keep)
 {
     if (!SizeCredible(record)) return false;
     uint32_t size = record.OriginalSize();

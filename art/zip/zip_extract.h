@@ -19,5 +19,5 @@ typedef std::function<bool(const void *bytes, uint32_t count)> ZipBytesSink;
 // whose command line does not fit the library's buffer (nothing is allocated for
 // these), a buffer that cannot be had, or an extraction that fails; false too
 // when keep refuses the bytes.
-bool ExtractZipEntry(const UnzipSeam &unzip, const char *archive, const UnzipRecord &record, const ZipBytesSink &keep,
-                     unsigned codePage = kSystemCodePage);
+bool ExtractZipEntry(const UnzipSeam &unzip, const char *archive, const UnzipRecord &record, unsigned codePage,
+                     const ZipBytesSink &keep);

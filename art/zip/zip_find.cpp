@@ -1,9 +1,5 @@
 #include "art/zip/zip_find.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 // The lead bytes of the double-byte ANSI code pages; a trail byte may be 0x5C ("\") or 0x5B ("[").
 struct LeadByteRange {
     unsigned codePage;
@@ -19,19 +15,10 @@ const LeadByteRange kLeadBytes[] = {
 // No second byte of these code pages lies below 0x40, so '"', '*', '-', '/', ':' and '?' never hide behind a lead byte.
 const uint8_t kLowestTrailByte = 0x40;
 
-static unsigned ActualCodePage(unsigned codePage)
-{
-#ifdef _WIN32
-    if (codePage == kSystemCodePage) return GetACP();
-#endif
-    return codePage;
-}
-
 bool IsAnsiLeadByte(unsigned codePage, uint8_t byte)
 {
-    unsigned actual = ActualCodePage(codePage);
     for (const LeadByteRange &range : kLeadBytes)
-        if (range.codePage == actual && byte >= range.first && byte <= range.last) return true;
+        if (range.codePage == codePage && byte >= range.first && byte <= range.last) return true;
     return false;
 }
 

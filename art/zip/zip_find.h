@@ -7,10 +7,6 @@
 
 #include "art/zip/unzip_seam.h"
 
-// CP_ACP's value: the system's ANSI code page, the one unzip32 reads names in;
-// natively there is none, and it has no double-byte characters.
-const unsigned kSystemCodePage = 0;
-
 // True for the bytes that begin a double-byte character in the given ANSI code page.
 bool IsAnsiLeadByte(unsigned codePage, uint8_t byte);
 

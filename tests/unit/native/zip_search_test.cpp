@@ -189,7 +189,7 @@ Extraction Extract(const Bytes &input, ZipBytesSink keep = KeepAll)
     EXPECT_TRUE(any);
     Kept.clear();
     Extraction extraction;
-    extraction.result = ExtractZipEntry(unzip, kArchive, record, keep, codePage);
+    extraction.result = ExtractZipEntry(unzip, kArchive, record, codePage, keep);
     extraction.kept = Kept;
     extraction.command = FakeUnzipLastCommand();
     EXPECT_TRUE(FakeUnzipBalanced()) << "the buffer is released";

@@ -71,7 +71,7 @@ TEST_F(ZipEntrySize, DeclaredSizeMustFitTheCompressedBytesAndTheCap)
         memcpy(record.bytes, &info, sizeof info);
         AskedBufferSize = kNotAsked;
         KeptCount = 0;
-        EXPECT_EQ(ExtractZipEntry(Unzip32Seam(), "C:\\album.zip", record, Keep), c.extracted);
+        EXPECT_EQ(ExtractZipEntry(Unzip32Seam(), "C:\\album.zip", record, GetACP(), Keep), c.extracted);
         EXPECT_EQ(AskedBufferSize, c.extracted ? c.original : kNotAsked);
         EXPECT_EQ(KeptCount, c.extracted ? c.original : 0u);
     }
