@@ -9,6 +9,15 @@ void ParkCursorAwayFromHost()
     SetCursorPos(host.right + 20, host.bottom + 20);
 }
 
+// Sends the message with the cursor parked and a timer that runs inside the menu's modal loop.
+static void SendWithMenuTimer(HWND window, UINT message, WPARAM wParam, LPARAM lParam, TIMERPROC inMenu)
+{
+    ParkCursorAwayFromHost();
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, inMenu);
+    SendMessageW(window, message, wParam, lParam);
+    KillTimer(nullptr, timer);
+}
+
 static bool MenuOpened;
 
 // Runs inside the menu's modal loop: closes the first menu that opens.
@@ -23,10 +32,7 @@ static void CALLBACK CloseMenuTimer(HWND, UINT, UINT_PTR id, DWORD)
 bool MessageOpensMenu(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     MenuOpened = false;
-    ParkCursorAwayFromHost();
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseMenuTimer);
-    SendMessageW(window, message, wParam, lParam);
-    KillTimer(nullptr, timer);
+    SendWithMenuTimer(window, message, wParam, lParam, CloseMenuTimer);
     return MenuOpened;
 }
 
@@ -70,9 +76,6 @@ std::vector<ShownMenuItem> ChooseLastMenuItem(HWND window, UINT message, WPARAM 
 {
     ShownItems.clear();
     ChoiceSent = false;
-    ParkCursorAwayFromHost();
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, ChooseLastItemTimer);
-    SendMessageW(window, message, wParam, lParam);
-    KillTimer(nullptr, timer);
+    SendWithMenuTimer(window, message, wParam, lParam, ChooseLastItemTimer);
     return ShownItems;
 }
