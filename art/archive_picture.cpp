@@ -10,6 +10,7 @@
 bool LoadZipPicture(const wchar_t *archive, int flags, int firstName, const TrackNames<char> &names, int *found,
                     OwnedStream *stream)
 {
+    if (!AnyPictureNameFrom(flags, firstName)) return false;
     char ansiArchive[kAnsiPathCapacity];
     if (!AnsiArchivePath(archive, ansiArchive)) return false;
     // Every name is matched in one walk of the archive: each further open and walk costs as much again.

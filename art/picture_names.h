@@ -78,6 +78,12 @@ int FirstPictureName(int flags, int firstName, TryName tryName)
     return kPictureNameCount;
 }
 
+// True when flags enable a name from firstName on.
+inline bool AnyPictureNameFrom(int flags, int firstName)
+{
+    return FirstPictureName(flags, firstName, [](int) { return true; }) != kPictureNameCount;
+}
+
 // What each picture name matched first among the names of one walk of a folder
 // or an archive: the walk's entry, where matched is true.
 template <typename Entry>
@@ -111,12 +117,30 @@ bool MatchesPictureName(const PictureName &picture, const TrackNames<Char> &name
     return MatchesPictureName(picture.pattern, name);
 }
 
+// The extensions every picture name ends in.
+constexpr const char *kPictureExtensions[] = {".jpg", ".jpeg", ".png"};
+
+// True when name ends in one of them, letters compared without case.
+template <typename Char>
+bool HasPictureExtension(const Char *name)
+{
+    const Char *dot = nullptr;
+    for (const Char *at = name; *at; ++at)
+        if (*at == Char('.')) dot = at;
+    if (!dot) return false;
+    for (const char *extension : kPictureExtensions)
+        if (MatchesNamePattern(extension, dot)) return true;
+    return false;
+}
+
 // Offers entry, whose name is name, to each name enabled in flags from firstName
 // on that has not matched yet; false once every one of them has matched.
 template <typename Entry, typename Char>
 bool MatchPictureNames(PictureNameMatches<Entry> *matches, int flags, int firstName, const TrackNames<Char> &names,
                        const Char *name, const Entry &entry)
 {
+    // Most entries of a large folder or archive are no pictures: they meet no name.
+    if (!HasPictureExtension(name)) return true;
     bool unmatched = false;
     for (int i = firstName; i < kPictureNameCount; ++i) {
         if (!(flags & kPictureNames[i].mask) || matches->matched[i]) continue;

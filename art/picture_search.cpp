@@ -68,7 +68,7 @@ static bool TryArchivePicture(const TrackState &track, const ArtSearch &search, 
 static bool TryFolderPicture(const TrackState &track, const ArtSearch &search, int firstName, FoundArt *found)
 {
     if (!search.folder || !track.folder[0]) return false;
-    if (FirstPictureName(search.folderNames, firstName, [](int) { return true; }) == kPictureNameCount) return false;
+    if (!AnyPictureNameFrom(search.folderNames, firstName)) return false;
     FolderSearch &folder = found->picture.folderSearch;
     wcscpy(folder.folder, track.folder);
     folder.names = search.folderNames;

@@ -85,6 +85,27 @@ TEST(PictureNames, MatchLettersWithoutCaseAndEveryOtherCharacterLiterally)
     }
 }
 
+// Every picture name ends in .jpg, .jpeg or .png: a walk passes over any other name at once.
+TEST(PictureNames, OnlyNamesWithAPictureExtensionAreMatched)
+{
+    const struct {
+        const char *name;
+        bool picture;
+    } cases[] = {
+        {"a.JPG", true}, {"a.jpeg", true}, {".png", true},   {"a.b.Png", true}, {"a.jpg.bak", false},
+        {"jpg", false},  {"a.gif", false}, {"a.jpe", false}, {"", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(HasPictureExtension(c.name), c.picture) << c.name;
+        std::wstring wide(c.name, c.name + strlen(c.name));
+        EXPECT_EQ(HasPictureExtension(wide.c_str()), c.picture) << c.name;
+    }
+    for (const PictureName &name : kPictureNames) {
+        std::string example = std::string(name.form == kNameFixed ? "" : "x") + name.pattern;
+        EXPECT_TRUE(HasPictureExtension(example.c_str())) << name.pattern;
+    }
+}
+
 // One walk matches every name: each takes the first entry that matches it, and
 // the walk may stop once every enabled name has one.
 TEST(PictureNames, OneWalkMatchesEveryNameWithItsFirstEntry)
