@@ -15,7 +15,8 @@ bool PumpUntil(const std::function<bool()> &done, DWORD timeoutMs)
         DWORD elapsed = GetTickCount() - start;
         if (elapsed >= timeoutMs) return false;
         DWORD left = timeoutMs - elapsed;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, left < kPollMs ? left : kPollMs, QS_ALLINPUT);
+        // Input the condition's GetQueueStatus has seen still wakes the wait at once.
+        MsgWaitForMultipleObjectsEx(0, nullptr, left < kPollMs ? left : kPollMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
 }
 
