@@ -1,5 +1,6 @@
 #include "art/tags/asf_objects.h"
 
+#include "art/tags/asf_guids.h"
 #include "art/tags/asf_reader.h"
 #include "art/tags/field_cursor.h"
 #include "art/tags/picture_type.h"
@@ -8,14 +9,7 @@
 
 namespace {
 
-typedef uint8_t Guid[16];
-
-const Guid kContentDescriptionGuid = {0x40, 0xA4, 0xD0, 0xD2, 0x07, 0xE3, 0xD2, 0x11,
-                                      0x97, 0xF0, 0x00, 0xA0, 0xC9, 0x5E, 0xA8, 0x50};
-const Guid kHeaderExtensionGuid = {0xB5, 0x03, 0xBF, 0x5F, 0x2E, 0xA9, 0xCF, 0x11,
-                                   0x8E, 0xE3, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-const Guid kMetadataLibraryGuid = {0x94, 0x1C, 0x23, 0x44, 0x98, 0x94, 0xD1, 0x49,
-                                   0xA1, 0x41, 0x1D, 0x13, 0x4E, 0x45, 0x70, 0x54};
+typedef AsfGuid Guid;
 
 // Every object begins with its GUID and its 64-bit size, this header included.
 const size_t kObjectSizeField = sizeof(Guid);
@@ -110,7 +104,7 @@ void ReadHeaderExtension(ByteRange body, PictureSearch *search)
     fields.Take(kExtensionReservedSize);
     ByteRange objects = fields.Take(fields.U32LE());
     ForEachObject(objects, [search](ByteRange object) {
-        if (IsObject(object, kMetadataLibraryGuid)) ReadLibraryRecords(Body(object), search);
+        if (IsObject(object, kAsfMetadataLibraryGuid)) ReadLibraryRecords(Body(object), search);
     });
 }
 
@@ -120,8 +114,8 @@ ByteRange FindAsfPicture(ByteRange header)
 {
     PictureSearch search = {};
     ForEachObject(header.Sub(kAsfHeadSize, header.size), [&search](ByteRange object) {
-        if (IsObject(object, kContentDescriptionGuid)) ReadContentDescriptors(Body(object), &search);
-        if (IsObject(object, kHeaderExtensionGuid)) ReadHeaderExtension(Body(object), &search);
+        if (IsObject(object, kAsfContentDescriptionGuid)) ReadContentDescriptors(Body(object), &search);
+        if (IsObject(object, kAsfHeaderExtensionGuid)) ReadHeaderExtension(Body(object), &search);
     });
     return search.front.data ? search.front : search.first;
 }

@@ -1,12 +1,11 @@
 #include "art/tags/asf_reader.h"
 
+#include "art/tags/asf_guids.h"
 #include "art/tags/u64_le.h"
 
 namespace {
 
-const uint8_t kHeaderObjectGuid[] = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
-                                     0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
-const size_t kHeaderSizeField = sizeof kHeaderObjectGuid;
+const size_t kHeaderSizeField = sizeof kAsfHeaderGuid;
 
 // The size the head declares; 0 when the head is no ASF file's or its size cannot be.
 uint64_t DeclaredHeaderSize(const FileReader &file)
@@ -14,7 +13,7 @@ uint64_t DeclaredHeaderSize(const FileReader &file)
     uint8_t head[kAsfHeadSize];
     if (!file.Read(0, head, sizeof head)) return 0;
     ByteRange bytes{head, sizeof head};
-    if (!bytes.Equals(0, reinterpret_cast<const char *>(kHeaderObjectGuid), sizeof kHeaderObjectGuid)) return 0;
+    if (!bytes.Equals(0, reinterpret_cast<const char *>(kAsfHeaderGuid), sizeof kAsfHeaderGuid)) return 0;
     uint64_t size = U64LE(bytes, kHeaderSizeField);
     return size >= kAsfHeadSize && size <= file.size ? size : 0;
 }
