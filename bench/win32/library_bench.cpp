@@ -2,7 +2,8 @@
 // the player's thread with the view left to settle after each: in a folder of
 // 20,000 files without a picture and in one whose only picture is a *.jpg,
 // against the same event in a folder of 10 files; beside a 100 KB folder.jpg,
-// against one plain read of it; and in a zip archive of 10,000 entries whose
+// against one plain read of it, and beside a 60 MB folder.jpg that is no
+// picture, against that event; and in a zip archive of 10,000 entries whose
 // last is its folder.jpg or its only *.jpg, or that holds no picture, against
 // one open and walk of the archive through unzip32.dll's own entries. Beside them, the art worker's one listing of the
 // 20,000 files (FindFolderPicture) against a plain listing of them, and the
@@ -22,6 +23,7 @@ const int kSmallFolderFiles = 10;
 const int kLargeFolderFiles = 20000;
 const int kArchiveEntries = 10000;
 const DWORD kFolderPictureBytes = 100 * 1024;
+const long long kLargeNonPictureBytes = 60LL << 20;
 const int kEventRuns = 100;
 const int kListingRuns = 20;
 const DWORD kSettleTimeoutMs = 30000;
@@ -35,6 +37,7 @@ enum LibraryTrack {
     kArchiveFolderJpgLast,
     kArchiveJpgLast,
     kArchiveWithoutPicture,
+    kBesideLargeNonPicture,
     kLibraryTrackCount
 };
 
@@ -124,6 +127,9 @@ static bool WriteLibrary(Library *library)
         WriteArchive(L"archive-folder-jpg-last", &folderJpg, &library->archiveFolderJpgLast);
     tracks[kArchiveJpgLast] = WriteArchive(L"archive-jpg-last", &jpg, &library->archiveJpgLast);
     tracks[kArchiveWithoutPicture] = WriteArchive(L"archive-without-picture", nullptr, &library->archiveWithoutPicture);
+    tracks[kBesideLargeNonPicture] = WriteTrackFile(LibraryFolder(L"beside-60mb-non-picture") + L"\\01 track.mp3");
+    if (!WriteEmptyFileOfSize(FolderOf(tracks[kBesideLargeNonPicture]) + L"\\folder.jpg", kLargeNonPictureBytes))
+        return false;
     for (const std::wstring &track : tracks) {
         if (track.empty()) return false;
         library->playlist.push_back(TrackAt(track));
@@ -134,7 +140,7 @@ static bool WriteLibrary(Library *library)
 // Each track shows what it should, or the event's figures would measure another search.
 static bool ShowsAsMade(const Library &library)
 {
-    const bool showsPicture[kLibraryTrackCount] = {false, false, true, true, true, true, false};
+    const bool showsPicture[kLibraryTrackCount] = {false, false, true, true, true, true, false, false};
     HostSetPlaylist(library.playlist);
     for (int track = 0; track < kLibraryTrackCount; ++track)
         if (!HostPlay(track) ||
@@ -202,6 +208,7 @@ static void MeasureEvents(const Library &library, const UnzipApiTable &unzip)
         kEventWithJpg,
         kReadFolderJpg,
         kEventBesideFolderJpg,
+        kEventBesideLargeNonPicture,
         kWalkFolderJpgArchive,
         kEventFolderJpgArchive,
         kWalkJpgArchive,
@@ -216,6 +223,7 @@ static void MeasureEvents(const Library &library, const UnzipApiTable &unzip)
                         EventAt(kLargeWithJpg),
                         {nullptr, [&] { ReadFileBytes(library.folderJpg); }, nullptr},
                         EventAt(kBesideFolderJpg),
+                        EventAt(kBesideLargeNonPicture),
                         {nullptr, [&] { WalkArchive(unzip, library.archiveFolderJpgLast); }, nullptr},
                         EventAt(kArchiveFolderJpgLast),
                         {nullptr, [&] { WalkArchive(unzip, library.archiveJpgLast); }, nullptr},
@@ -229,6 +237,8 @@ static void MeasureEvents(const Library &library, const UnzipApiTable &unzip)
     PrintAgainstGoal("20,000 files, the only picture a *.jpg", times[kEventWithJpg], times[kEventInTen], "<= 1.5x");
     PrintBaseline("baseline: CreateFileW + ReadFile, 100 KB folder.jpg", times[kReadFolderJpg]);
     PrintAgainstGoal("event 2 beside that folder.jpg", times[kEventBesideFolderJpg], times[kReadFolderJpg], "<= 2x");
+    PrintAgainstGoal("event 2 beside a 60 MB folder.jpg that is no picture", times[kEventBesideLargeNonPicture],
+                     times[kEventBesideFolderJpg], "<= 1x");
     printf("the new-track event in a zip archive of %d entries, microseconds\n", kArchiveEntries);
     PrintBaseline("baseline: unzip32 open, FindFirst/FindNext, close", times[kWalkFolderJpgArchive]);
     PrintAgainstGoal("event 2, folder.jpg the archive's last entry", times[kEventFolderJpgArchive],

@@ -185,18 +185,6 @@ void WatchFiles(HMODULE plugin, bool holding)
     ASSERT_NE(RealReadFile, nullptr);
 }
 
-// A file of size bytes of zeros, made without writing them.
-bool WriteEmptyFileOfSize(const std::wstring &path, LONGLONG size)
-{
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER end;
-    end.QuadPart = size;
-    bool sized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
-    CloseHandle(file);
-    return sized;
-}
-
 // A 60 MB folder.jpg that is no picture, then cover.jpg: the worker reads both; the player's thread neither.
 TEST_F(ArtWorker, ThePlayersThreadOpensAndReadsNoFileOfTheFolder)
 {

@@ -32,3 +32,14 @@ bool PadFileTo(const std::wstring &path, size_t size, uint8_t (*next)())
     while (bytes.size() < size) bytes.push_back(next ? next() : 0);
     return WriteFileBytes(path, bytes);
 }
+
+bool WriteEmptyFileOfSize(const std::wstring &path, long long size)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER end;
+    end.QuadPart = size;
+    bool sized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    return sized;
+}

@@ -25,3 +25,5 @@ inline bool WriteFileBytes(const std::wstring &path, const std::vector<uint8_t> 
 // Appends bytes to the file until it holds at least size, each made by next (0 when
 // null); after a picture's end a decoder reads none of them. False when it cannot.
 bool PadFileTo(const std::wstring &path, size_t size, uint8_t (*next)() = nullptr);
+// A file of size bytes of zeros, made without writing them; false when it cannot be.
+bool WriteEmptyFileOfSize(const std::wstring &path, long long size);
