@@ -221,6 +221,33 @@ TEST_F(ZipArt, FirstEnabledNameWithARootEntryWins)
     }
 }
 
+// Inside the archive "Zebra Album.zip", playing its entry 01.mp3: front.jpg, the
+// entry's own picture and the archive's come before the first *.jpg listed.
+TEST_F(ZipArt, PicturesNamedAfterTheEntryOrTheArchiveWinOverTheFirstListed)
+{
+    const struct {
+        const char *what;
+        std::vector<Entry> entries;
+        COLORREF shown;
+    } cases[] = {
+        {"front.jpg", {Picture("a.jpg", kBlue), Picture("front.jpg", kRed)}, kRed},
+        {"the entry's before the archive's", {Picture("Zebra Album.jpg", kGreen), Picture("01.jpg", kRed)}, kRed},
+        {"the archive's before the first *.jpg", {Picture("a.jpg", kBlue), Picture("zebra album.JPG", kGreen)}, kGreen},
+        {"AlbumArt_*_Large before the first *.jpg",
+         {Picture("AlbumArtSmall.jpg", kRed), Picture("AlbumArt_{1}_Large.jpg", kGreen)},
+         kGreen},
+        {"the archive's .png before the first *.png",
+         {Picture("a.png", kCyan), Picture("Zebra Album.png", kMagenta)},
+         kMagenta},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        COLORREF shown = ShownFor("", ArchiveTrack(L"zip-named", StoredZip(c.entries), {}, L"Zebra Album.zip"));
+        EXPECT_TRUE(NearColour(shown, c.shown)) << std::hex << shown;
+        HostSetPlaylist({});
+    }
+}
+
 // The library reads the entry's name on the extraction's command line as a
 // pattern, and one that begins with "-" as an option.
 TEST_F(ZipArt, NamesTheLibraryReadsAsPatternsOrOptions)
