@@ -9,6 +9,7 @@
 #include "art/picture_names.h"
 #include "art/tags/embedded_picture.h"
 #include "art/track_names.h"
+#include "art/zip/ansi_archive_path.h"
 #include "art/zip/unzip_api.h"
 
 // Bytes no decoder can draw are no picture: the next source is tried. A copy
@@ -34,9 +35,7 @@ struct ArchiveNames {
 
 static void AnsiName(const wchar_t *name, char *ansi)
 {
-    BOOL inexact = FALSE;
-    int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name, -1, ansi, MAX_PATH, nullptr, &inexact);
-    if (length == 0 || inexact) ansi[0] = '\0';
+    if (!SpellInAnsi(name, ansi, MAX_PATH)) ansi[0] = '\0';
 }
 
 static void ArchiveNamesOf(const TrackState &track, ArchiveNames *names)

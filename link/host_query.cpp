@@ -2,6 +2,7 @@
 
 #include <wchar.h>
 
+#include "common/text_copy.h"
 #include "link/plugin_state.h"
 
 LRESULT HostQuery(HWND host, WPARAM code, LPARAM arg)
@@ -21,24 +22,16 @@ const int kCarriedTextCapacity = 1024;
 static HWND TextCarrier;
 static wchar_t CarriedText[kCarriedTextCapacity];
 
-static void CopyText(const wchar_t *text, wchar_t *into, int capacity)
-{
-    int length = 0;
-    if (text)
-        for (; length < capacity - 1 && text[length]; ++length) into[length] = text[length];
-    into[length] = L'\0';
-}
-
 // The carrier keeps the host's text itself: a window's own text costs a round trip to the window server under Wine.
 static LRESULT CALLBACK TextCarrierProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SETTEXT:
-        CopyText(reinterpret_cast<const wchar_t *>(lParam), CarriedText, kCarriedTextCapacity);
+        CopyText(CarriedText, lParam ? reinterpret_cast<const wchar_t *>(lParam) : L"", kCarriedTextCapacity);
         return TRUE;
     case WM_GETTEXT:
         if (wParam == 0) return 0;
-        CopyText(CarriedText, reinterpret_cast<wchar_t *>(lParam), int(wParam));
+        CopyText(reinterpret_cast<wchar_t *>(lParam), CarriedText, wParam);
         return LRESULT(wcslen(reinterpret_cast<wchar_t *>(lParam)));
     case WM_GETTEXTLENGTH:
         return LRESULT(wcslen(CarriedText));
